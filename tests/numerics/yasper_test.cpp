@@ -24,11 +24,11 @@ TEST(YasperPtr, EmptyPointerThrowsOnDereference)
     EXPECT_FALSE(empty);
     EXPECT_TRUE(empty == nullptr);
     EXPECT_THROW(*empty, std::logic_error);
-    EXPECT_THROW(empty->id(), std::logic_error);
+    EXPECT_THROW(empty.operator->(), std::logic_error);
 
     yasper::ptr<Base> reset(new Base);
     reset.reset();
-    EXPECT_THROW(reset->id(), std::logic_error);
+    EXPECT_THROW(reset.operator->(), std::logic_error);
 }
 
 TEST(YasperPtr, DerivedToBaseSharesOwnershipAndDeletesOnce)
