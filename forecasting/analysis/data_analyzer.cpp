@@ -1,0 +1,377 @@
+#include "forecasting/analysis/data_analyzer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <sstream>
+#include <utility>
+
+#include "forecasting/models/avg_serie.h"
+#include "forecasting/models/linear_predictor.h"
+#include "forecasting/models/residual_producer.h"
+#include "forecasting/models/trend_season_serie.h"
+#include "forecasting/models/winters.h"
+#include "forecasting/residuals/additive_residualizer.h"
+#include "forecasting/residuals/multiplicative_residualizer.h"
+#include "forecasting/residuals/residualizer.h"
+#include "forecasting/trends/even_component_trend.h"
+#include "forecasting/trends/inverse_f_transform_trend.h"
+#include "forecasting/trends/odd_component_trend.h"
+#include "forecasting/trends/trend_producer.h"
+#include "forecasting/series/select.h"
+#include "forecasting/series/serie.h"
+#include "numerics/core/constants.h"
+#include "numerics/linalg/double_vector.h"
+#include "numerics/text/decimal_point.h"
+
+namespace norva {
+namespace data {
+
+namespace {
+
+// The first-order variants work on monthly seasons.
+constexpr unsigned kSeason = 12;
+
+using PredictorPtr = yasper::ptr<Predictor>;
+
+// Both decompositions in building order, additive first.
+enum class Decomposition { additive, multiplicative };
+
+std::vector<Decomposition> decompositions(const Settings& s)
+{
+    std::vector<Decomposition> d;
+    if (s.additive)
+        d.push_back(Decomposition::additive);
+    if (s.multiplicative)
+        d.push_back(Decomposition::multiplicative);
+    return d;
+}
+
+yasper::ptr<Residualizer> make_residualizer(Decomposition d, unsigned shift)
+{
+    if (d == Decomposition::additive)
+        return yasper::ptr<Residualizer>(new AdditiveResidualizer(shift));
+    return yasper::ptr<Residualizer>(new MultiplicativeResidualizer(shift));
+}
+
+PredictorPtr make_model(yasper::ptr<TrendProducer> trend, unsigned seasons, unsigned period,
+                        Decomposition d, unsigned shift)
+{
+    return PredictorPtr(new TrendSeasonSerie(
+        std::move(trend), yasper::ptr<ResidualProducer>(new ResidualProducer(seasons, period)),
+        make_residualizer(d, shift)));
+}
+
+// Values of an inclusive, upward range that a season model can use: a range
+// whose start exceeds its end gives none, and counts below 1 are skipped
+// (a model needs at least one season, and a season at least one value).
+template <class F>
+void for_range(long long from, long long to, long long step, F&& f)
+{
+    for (long long x = from; x <= to; x += step)
+        if (x >= 1)
+            f(unsigned(x));
+}
+
+std::string str(unsigned x)
+{
+    return real_to_string<unsigned>(x);
+}
+
+// The numbers of a value row: single blanks between them, a line feed after
+// the last; nothing for an empty vector.
+void write_values(std::ostream& os, const doubleVector& v)
+{
+    for (unsigned i = 0; i < v.size(); ++i)
+        os << double(v[i]) << (i + 1 < v.size() ? ' ' : '\n');
+}
+
+// A block of the best-forecast file: heading, values, empty line.
+void write_block(std::ostream& os, const std::string& heading, const doubleVector& v)
+{
+    os << heading << ": \n";
+    write_values(os, v);
+    os << '\n';
+}
+
+std::string range_heading(const char* text, long long from, long long to)
+{
+    return text + std::to_string(from) + " to " + std::to_string(to);
+}
+
+} // namespace
+
+DataAnalyzer::DataAnalyzer(Settings* s, unsigned v) : settings(s), validationLength(v)
+{
+    initGlobalResults();
+}
+
+DataAnalyzer::~DataAnalyzer() = default;
+
+void DataAnalyzer::initGlobalResults()
+{
+    initComponentPredictors();
+    for (const ComponentPredictor& c : componentPredictors) {
+        if (settings->invTrend)
+            addInvVariants(c.predictor, c.name);
+        if (settings->avgTrend)
+            addAvgVariants(c.predictor, c.name);
+    }
+}
+
+void DataAnalyzer::initComponentPredictors()
+{
+    if (settings->linear)
+        componentPredictors.emplace_back(PredictorPtr(new LinearPredictor()), "LinPred");
+    if (settings->winters)
+        componentPredictors.emplace_back(PredictorPtr(new Winters()), "Winters");
+    if (settings->linguisticOld)
+        initRuleComponentPredictor();
+    if (settings->linguisticNew)
+        initLinguisticComponentPredictor();
+    if (settings->linguisticIndependent)
+        initIndependentLinguisticComponentPredictor();
+    if (settings->secondOrder && settings->invTrend) {
+        initSecondOrderInvTrComponentPredictor();
+        initSecondOrderAvgCmpComponentPredictor();
+    }
+}
+
+// The rule-based and linguistic groups need the fuzzy engine; their slots
+// in the building order stay empty until it is wired in.
+void DataAnalyzer::initRuleComponentPredictor() {}
+void DataAnalyzer::initLinguisticComponentPredictor() {}
+void DataAnalyzer::initIndependentLinguisticComponentPredictor() {}
+
+void DataAnalyzer::initSecondOrderInvTrComponentPredictor()
+{
+    const std::vector<Decomposition> ds = decompositions(*settings);
+    for_range(settings->periodFrom, settings->periodTo, 2, [&](unsigned p) {
+        for_range(settings->secondOrderFrom, settings->secondOrderTo, 1, [&](unsigned k) {
+            const std::string name = "Inv[k=" + str(k) + ", p=" + str(p) + " {Lin}]";
+            for (Decomposition d : ds) {
+                yasper::ptr<TrendProducer> trend(
+                    new InverseFTransformTrend(PredictorPtr(new LinearPredictor()), p));
+                componentPredictors.emplace_back(make_model(trend, k, p, d, 0), name);
+            }
+        });
+    });
+}
+
+void DataAnalyzer::initSecondOrderAvgCmpComponentPredictor()
+{
+    const std::vector<Decomposition> ds = decompositions(*settings);
+    for_range(settings->periodFrom, settings->periodTo, 2, [&](unsigned p) {
+        for_range(settings->secondOrderFrom, settings->secondOrderTo, 1, [&](unsigned k) {
+            const std::string name = "Avg[k=" + str(k) + ", p=" + str(p) + " {Lin}]";
+            for (Decomposition d : ds) {
+                yasper::ptr<TrendProducer> even(
+                    new EvenComponentTrend(PredictorPtr(new LinearPredictor()), p));
+                yasper::ptr<TrendProducer> odd(
+                    new OddComponentTrend(PredictorPtr(new LinearPredictor()), p));
+                componentPredictors.emplace_back(
+                    PredictorPtr(new AvgSerie(make_model(even, k, p, d, 0),
+                                              make_model(odd, k, p, d, p / 2))),
+                    name);
+            }
+        });
+    });
+}
+
+void DataAnalyzer::addInvVariants(PredictorPtr c, std::string name)
+{
+    const std::vector<Decomposition> ds = decompositions(*settings);
+    for_range(settings->seasonFrom, settings->seasonTo, 1, [&](unsigned k) {
+        const std::string variant = "InvTrend[k=" + str(k) + "] {" + name + "}";
+        for (Decomposition d : ds) {
+            yasper::ptr<TrendProducer> trend(new InverseFTransformTrend(c, kSeason));
+            globalResults.addPredictor(make_model(trend, k, kSeason, d, 0), variant);
+        }
+    });
+}
+
+void DataAnalyzer::addAvgVariants(PredictorPtr c, std::string name)
+{
+    const std::vector<Decomposition> ds = decompositions(*settings);
+    for_range(settings->seasonFrom, settings->seasonTo, 1, [&](unsigned k) {
+        const std::string variant = "AvgTrend[k=" + str(k) + "] {" + name + "}";
+        for (Decomposition d : ds) {
+            yasper::ptr<TrendProducer> even(new EvenComponentTrend(c, kSeason));
+            yasper::ptr<TrendProducer> odd(new OddComponentTrend(c, kSeason));
+            globalResults.addPredictor(
+                PredictorPtr(new AvgSerie(make_model(even, k, kSeason, d, 0),
+                                          make_model(odd, k, kSeason, d, kSeason / 2))),
+                variant);
+        }
+    });
+}
+
+double DataAnalyzer::analyze(const std::string& fileName)
+{
+    std::ifstream in(fileName);
+    std::ofstream best(fileName + "_best.txt", std::ios::out | std::ios::trunc);
+    best.imbue(std::locale::classic());
+
+    std::string name;
+    if (in)
+        in >> name;
+    if (name.empty())
+        return math::real_inf;
+    std::cout << "analysing serie: " << name << ' ' << std::flush;
+
+    std::string rest;
+    std::getline(in, rest);
+    std::istringstream line(rest);
+    line >> decimal_point(',');
+    doubleVector data;
+    load_all_data(line, data);
+
+    // The parts, computed signed: a series may be shorter than its parts.
+    const long long n = data.size();
+    const long long t = settings->testingLength > 0 ? settings->testingLength : 0;
+    const long long v = std::max(settings->validationLength, 0);
+    const long long f = settings->predictionLength;
+    const long long nKnown = n - t;     // values before the testing part
+    const long long trainEnd = nKnown - v;
+    const bool parts = trainEnd >= 0;   // N >= t + v
+    validationLength = unsigned(v);
+
+    Serie whole(data);
+    SerieAnalyzer list = globalResults;
+    if (parts) {
+        Serie known(select(data, 0, unsigned(nKnown), 1));
+        list.analyzeSerie(known, whole, validationLength, settings);
+    }
+
+    const bool hasHead = list.size() > 0;
+    const double headValidation = hasHead ? list.results[0].validationError : math::real_inf;
+    const double headTesting = hasHead ? list.results[0].testingError : math::real_inf;
+    PredictorPtr bestPredictor = list.bestPredictor();
+
+    best << name << ": \n";
+    if (bestPredictor && parts)
+        bestPredictor->setValues(select(data, 0, unsigned(nKnown), 1));
+    best << headValidation << "(validation)";
+    if (t > 0)
+        best << ", " << headTesting << "(testing)";
+    best << '\n';
+
+    best << decimal_point(',');
+    if (parts) {
+        write_block(best, range_heading("original data from ", 0, trainEnd - 1),
+                    select(data, 0, unsigned(trainEnd), 1));
+        write_block(best, range_heading("original validation data from ", trainEnd, nKnown - 1),
+                    select(data, unsigned(trainEnd), unsigned(nKnown), 1));
+        if (t > 0) {
+            write_block(best, range_heading("original testing data from ", nKnown, n - 1),
+                        select(data, unsigned(nKnown), unsigned(n), 1));
+            if (bestPredictor) {
+                // A forecast that fails leaves its block out.
+                try {
+                    const doubleVector forecast =
+                        select_ptr(bestPredictor, unsigned(nKnown), unsigned(n), 1);
+                    write_block(best, range_heading("predicted testing data from ", nKnown, n - 1),
+                                forecast);
+                } catch (...) {
+                }
+            }
+        }
+    }
+    if (f > 0 && bestPredictor) {
+        bestPredictor->setValues(data);
+        try {
+            const doubleVector forecast =
+                select_ptr(bestPredictor, unsigned(n), unsigned(n + f), 1);
+            write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
+        } catch (...) {
+        }
+    }
+    best.flush();
+
+    serieResults.emplace_back(list, name, whole);
+    std::cout << std::endl;
+    return headTesting;
+}
+
+void DataAnalyzer::agregateResults()
+{
+    for (std::size_t i = 0; i < globalResults.results.size(); ++i) {
+        double sum = 0;
+        unsigned count = 0;
+        for (const SerieInfo& r : serieResults) {
+            if (i >= r.serieAnalyzer.results.size())
+                continue;
+            const double e = r.serieAnalyzer.results[i].validationError;
+            // Failed and undefined errors take no part in the mean.
+            if (e == math::real_inf || std::isnan(e))
+                continue;
+            sum += e;
+            ++count;
+        }
+        globalResults.results[i].validationError = count > 0 ? sum / count : math::real_inf;
+    }
+}
+
+void DataAnalyzer::report(std::ostream& os)
+{
+    agregateResults();
+    if (serieResults.empty())
+        return;
+    const SerieInfo& r = serieResults[0];
+    os << "Serie: " << r.name << '\n' << std::string(42, '-') << '\n';
+    r.serieAnalyzer.report(os);
+    os << '\n';
+}
+
+void DataAnalyzer::writeStats(std::ostream& os)
+{
+    if (serieResults.empty())
+        return;
+    const SerieInfo& r = serieResults[0];
+    const SerieAnalyzer& list = r.serieAnalyzer;
+    // The best variant's errors; without one (no variants, or all NaN) the
+    // head's, and +infinity for an empty list.
+    double validation = math::real_inf;
+    double testing = math::real_inf;
+    std::size_t i = list.bestIndex();
+    if (i == list.size() && list.size() > 0)
+        i = 0;
+    if (i < list.size()) {
+        validation = list.results[i].validationError;
+        testing = list.results[i].testingError;
+    }
+    std::ostringstream line;
+    line.imbue(std::locale::classic());
+    line << r.name << ": " << validation << "(validation)";
+    if (settings->testingLength > 0)
+        line << ", " << testing << "(testing)";
+    line << '\n';
+    os << line.str();
+}
+
+void DataAnalyzer::writeBestPrediction(std::ostream& os)
+{
+    if (settings->predictionLength < 1)
+        return;
+    const unsigned f = unsigned(settings->predictionLength);
+    for (SerieInfo& r : serieResults) {
+        PredictorPtr best = r.serieAnalyzer.bestPredictor();
+        if (!best)
+            continue;
+        const unsigned n = r.serie.size();
+        best->setValues(r.serie.getValues());
+        std::ostringstream line;
+        line << decimal_point(',');
+        try {
+            write_values(line, select_ptr(best, 0, n + f, 1));
+        } catch (...) {
+            continue;  // a series whose forecasts fail is left out
+        }
+        os << r.name << ": " << line.str();
+    }
+}
+
+} // namespace data
+} // namespace norva

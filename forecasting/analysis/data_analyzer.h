@@ -1,0 +1,64 @@
+#ifndef FORECASTING_ANALYSIS_DATA_ANALYZER_H
+#define FORECASTING_ANALYSIS_DATA_ANALYZER_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "forecasting/analysis/component_predictor.h"
+#include "forecasting/analysis/serie_analyzer.h"
+#include "forecasting/analysis/serie_info.h"
+#include "forecasting/analysis/settings.h"
+#include "forecasting/series/predictor.h"
+#include "numerics/core/yasper.h"
+
+namespace norva {
+namespace data {
+
+// Builds the named model variants that the settings ask for and analyses
+// series files with them. The settings record is not owned and must outlive
+// the analyzer; the settings in force at construction decide the variants.
+class DataAnalyzer {
+public:
+    Settings* settings;
+    unsigned validationLength;           // replaced at every analysis
+    SerieAnalyzer globalResults;         // the variants in building order
+    std::vector<SerieInfo> serieResults; // one per analysed series
+    std::vector<ComponentPredictor> componentPredictors;
+
+    DataAnalyzer(Settings* settings, unsigned validationLength);
+    ~DataAnalyzer();
+    DataAnalyzer(const DataAnalyzer&) = delete;
+    DataAnalyzer& operator=(const DataAnalyzer&) = delete;
+
+    // Analyses one series file: evaluates every variant, writes the
+    // best-forecast file (fileName + "_best.txt") and records one SerieInfo.
+    // Returns the head's testing error, +infinity when the file holds no
+    // series.
+    double analyze(const std::string& fileName);
+
+    // Batch report of series result 0 (after agregateResults()).
+    void report(std::ostream& os);
+    // The line of figures of series result 0.
+    void writeStats(std::ostream& os);
+    // Mean finite validation error per list position over all series
+    // results, stored in globalResults.
+    void agregateResults();
+    // Each series followed by its best variant's forecasts, one line each.
+    void writeBestPrediction(std::ostream& os);
+
+    void initGlobalResults();
+    void initComponentPredictors();
+    void initRuleComponentPredictor();
+    void initLinguisticComponentPredictor();
+    void initIndependentLinguisticComponentPredictor();
+    void initSecondOrderInvTrComponentPredictor();
+    void initSecondOrderAvgCmpComponentPredictor();
+    void addInvVariants(yasper::ptr<Predictor> c, std::string name);
+    void addAvgVariants(yasper::ptr<Predictor> c, std::string name);
+};
+
+} // namespace data
+} // namespace norva
+
+#endif
