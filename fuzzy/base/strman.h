@@ -1,0 +1,38 @@
+#pragma once
+
+// Scanning and cutting of NUL-terminated 8-bit texts (expression texts and
+// rule-base files). A cursor argument (char*&) is moved in place and also
+// returned. Bytes are compared as signed values: codes 128 to 255 are
+// never blanks and count as below 32 where a routine says so. A blank is a
+// byte of code 1 to 32; a line break is '\n', '\r', or a pair of the two.
+// Every string returned as new is allocated with new[] and released by the
+// caller with delete[] (delWords for word arrays).
+
+bool is_nl(const char* p);
+char*& spaces(char*& p);
+char*& skipnl(char*& p);
+char*& skipnlback(char*& p);
+char*& nextline(char*& p);
+char*& prevlineend(char*& p);
+char*& nextword(char*& p);
+char*& nextname(char*& p);
+int wcnt2nl(char* p);
+int namecnt2nl(char* p);
+char*& trimspaces(char*& s);
+
+// out = new copy of [start, end); with end NULL the copy ends at the first
+// comma or byte below 32.
+char*& newstr(char*& out, const char* start, const char* end);
+// out = new copy of the text between tag and endTag (NULL when tag is
+// missing and mandatory is 0); throws ESyntax* "missing: <tag>" otherwise.
+char*& newstrBetw(char*& out, const char* text, const char* tag, const char* endTag,
+                  int mandatory);
+
+char* spcComp(const char* s);
+char** extWords(const char* s, int* n);
+void delWords(char** words, int n);
+int replace(char* text, char* work, int len, const char* from, const char* to);
+int fread2buf(char*& buf, const char* path);
+char*& nextreal(char*& p);
+int real2buf(const char* s, double* out, int n);
+char* strnew(const char* s);
