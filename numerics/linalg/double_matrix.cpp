@@ -1,5 +1,8 @@
 #include "numerics/linalg/double_matrix.h"
 
+#include "numerics/linalg/dense_kernels.h"
+
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <stdexcept>
@@ -23,18 +26,8 @@ doubleSubMatrix& doubleSubMatrix::operator=(const doubleSubMatrix& other)
     const doubleMatrix values(other);
     for (unsigned i = 0; i < rows_; ++i)
         for (unsigned j = 0; j < cols_; ++j)
-            *at(i, j) = values[i][j];
+            *at(i, j) = *values.at(i, j);
     return *this;
-}
-
-doubleSubVector doubleSubMatrix::operator[](unsigned i)
-{
-    return doubleSubVector(at(i, 0), 0, cols_, colStride_);
-}
-
-const doubleSubVector doubleSubMatrix::operator[](unsigned i) const
-{
-    return doubleSubVector(at(i, 0), 0, cols_, colStride_);
 }
 
 void doubleSubMatrix::swapRows(unsigned a, unsigned b)
@@ -80,59 +73,10 @@ offsetVector doubleSubMatrix::qrd()
 {
     if (rows_ < cols_)
         throw std::domain_error("QR decomposition needs at least as many rows as columns.");
-    const unsigned m = rows_;
-    const unsigned n = cols_;
-    offsetVector perm(m);
-    perm.ramp();
-    for (unsigned q = 0; q < n; ++q) {
-        unsigned p = q;
-        double amax = std::fabs(*at(q, q));
-        for (unsigned i = q + 1; i < m; ++i) {
-            const double a = std::fabs(*at(i, q));
-            if (a > amax) {
-                amax = a;
-                p = i;
-            }
-        }
-        swapRows(q, p);
-        std::swap(perm[q], perm[p]);
-        // After the swap the diagonal entry is the largest, so the column has
-        // zero norm exactly when it is 0; the zero diagonal also tells pq()
-        // where the factorisation stopped.
-        if (amax == 0.0)
-            break;
-
-        // Norm scaled by the largest entry, so it neither underflows nor
-        // overflows.
-        double ss = 0.0;
-        for (unsigned i = q; i < m; ++i) {
-            const double r = *at(i, q) / amax;
-            ss += r * r;
-        }
-        const double norm = amax * std::sqrt(ss);
-        const double diag = *at(q, q);
-        const double alpha = diag >= 0.0 ? -norm : norm;
-        const double v0 = diag - alpha; // |v0| = |diag| + norm > 0
-
-        // Reflection vector v = (1, a[q+1][q] / v0, ...), stored below the
-        // diagonal; H = I - 2 v v' / (v' v).
-        double vv = 1.0;
-        for (unsigned i = q + 1; i < m; ++i) {
-            const double vi = *at(i, q) / v0;
-            *at(i, q) = vi;
-            vv += vi * vi;
-        }
-        *at(q, q) = alpha;
-        for (unsigned j = q + 1; j < n; ++j) {
-            double vb = *at(q, j);
-            for (unsigned i = q + 1; i < m; ++i)
-                vb += *at(i, q) * *at(i, j);
-            const double f = 2.0 * vb / vv;
-            *at(q, j) -= f;
-            for (unsigned i = q + 1; i < m; ++i)
-                *at(i, j) -= f * *at(i, q);
-        }
-    }
+    offsetVector perm(rows_);
+    std::vector<double> work(cols_);
+    norva::linalg::qr_factor(norva::linalg::Storage::of(*this), rows_ ? &perm[0] : nullptr,
+                             work.data());
     return perm;
 }
 
@@ -154,10 +98,17 @@ doubleMatrix::doubleMatrix(const doubleSubMatrix& other)
 {
     const unsigned rows = other.nRows();
     const unsigned cols = other.nCols();
+    const norva::linalg::StridedMatrix src = norva::linalg::Storage::of(other);
+    double* out = data_.data();
     for (unsigned i = 0; i < rows; ++i) {
-        const doubleSubVector row = other[i];
-        for (unsigned j = 0; j < cols; ++j)
-            data_[static_cast<std::size_t>(i) * cols + j] = row[j];
+        const double* row = src.at(i, 0);
+        if (src.colStride == 1) {
+            std::copy(row, row + cols, out);
+        } else {
+            for (unsigned j = 0; j < cols; ++j)
+                out[j] = row[j * src.colStride];
+        }
+        out += cols;
     }
     sync(rows, cols);
 }

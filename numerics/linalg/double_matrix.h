@@ -36,8 +36,11 @@ public:
     unsigned nCols() const { return cols_; }
 
     // Row i as a view (unchecked).
-    doubleSubVector operator[](unsigned i);
-    const doubleSubVector operator[](unsigned i) const;
+    doubleSubVector operator[](unsigned i) { return doubleSubVector(at(i, 0), 0, cols_, colStride_); }
+    const doubleSubVector operator[](unsigned i) const
+    {
+        return doubleSubVector(at(i, 0), 0, cols_, colStride_);
+    }
 
     // LU factorisation in place of a square matrix, column by column with
     // partial pivoting (the first row with the largest |entry| in the column
@@ -67,6 +70,10 @@ protected:
     }
 
 private:
+    // The factorisation kernels work on the storage directly rather than
+    // through a view per element.
+    friend class norva::linalg::Storage;
+
     double* at(unsigned i, unsigned j) const
     {
         return base_ + static_cast<long>(i) * rowStride_ + static_cast<long>(j) * colStride_;

@@ -1,5 +1,6 @@
 #include "numerics/linalg/double_vector.h"
 
+#include "numerics/linalg/dense_kernels.h"
 #include "numerics/linalg/double_matrix.h"
 
 #include <algorithm>
@@ -42,11 +43,6 @@ doubleVector copy_of(const doubleSubVector& v)
 } // namespace
 
 // ---- doubleSubVector ------------------------------------------------------
-
-doubleSubVector::doubleSubVector(double* storage, unsigned offset, unsigned length, int stride)
-    : base_(storage + offset), length_(length), stride_(stride)
-{
-}
 
 doubleSubVector& doubleSubVector::operator=(const doubleSubVector& other)
 {
@@ -105,71 +101,46 @@ unsigned doubleSubVector::max() const
 }
 
 // Permutes the right-hand side: element i becomes the old element perm[i].
-static void apply_permutation(doubleSubVector& b, const offsetVector& perm)
+// Checks the permutation before it changes anything.
+static void apply_permutation(const norva::linalg::StridedVector& b, const offsetVector& perm)
 {
-    if (perm.size() != b.size())
+    const unsigned n = b.size;
+    if (perm.size() != n)
         throw std::domain_error("Permutation size does not match the vector size.");
-    const doubleVector old = copy_of(b);
-    for (unsigned i = 0; i < b.size(); ++i) {
-        if (perm[i] >= b.size())
+    for (unsigned i = 0; i < n; ++i)
+        if (perm[i] >= n)
             throw std::out_of_range("Permutation index out of range.");
-        b[i] = old[perm[i]];
-    }
+    std::vector<double> old(n);
+    for (unsigned i = 0; i < n; ++i)
+        old[i] = b.base[i * b.stride];
+    for (unsigned i = 0; i < n; ++i)
+        b.base[i * b.stride] = old[perm[i]];
 }
 
 doubleSubVector& doubleSubVector::pl(const offsetVector& perm, const doubleSubMatrix& LU)
 {
     require_rhs_for(*this, LU);
-    apply_permutation(*this, perm);
-    for (unsigned i = 1; i < length_; ++i) {
-        const doubleSubVector row = LU[i];
-        double s = (*this)[i];
-        for (unsigned j = 0; j < i && j < LU.nCols(); ++j)
-            s -= row[j] * (*this)[j];
-        (*this)[i] = s;
-    }
+    const norva::linalg::StridedVector b = norva::linalg::Storage::of(*this);
+    apply_permutation(b, perm);
+    norva::linalg::forward_substitute(norva::linalg::Storage::of(LU), b);
     return *this;
 }
 
 doubleSubVector& doubleSubVector::pq(const offsetVector& perm, const doubleSubMatrix& QR)
 {
     require_rhs_for(*this, QR);
-    apply_permutation(*this, perm);
-    const unsigned m = QR.nRows();
-    const unsigned n = std::min(QR.nCols(), m);
-    for (unsigned q = 0; q < n; ++q) {
-        // A zero diagonal marks the column where the factorisation stopped.
-        if (QR[q][q] == 0.0)
-            break;
-        // v = (1, QR[q+1][q], ..., QR[m-1][q]), H = I - 2 v v' / (v' v).
-        double vv = 1.0;
-        double vb = (*this)[q];
-        for (unsigned i = q + 1; i < m; ++i) {
-            const double vi = QR[i][q];
-            vv += vi * vi;
-            vb += vi * (*this)[i];
-        }
-        const double f = 2.0 * vb / vv;
-        (*this)[q] -= f;
-        for (unsigned i = q + 1; i < m; ++i)
-            (*this)[i] -= f * QR[i][q];
-    }
+    const norva::linalg::StridedVector b = norva::linalg::Storage::of(*this);
+    apply_permutation(b, perm);
+    norva::linalg::qr_reflect(norva::linalg::Storage::of(QR), b);
     return *this;
 }
 
 doubleVector doubleSubVector::du(const doubleSubMatrix& U) const
 {
     require_rhs_for(*this, U);
-    const unsigned n = U.nCols();
-    doubleVector x(n, 0.0);
-    const unsigned k = std::min(U.nRows(), n);
-    for (unsigned i = k; i-- > 0;) {
-        const doubleSubVector row = U[i];
-        double s = (*this)[i];
-        for (unsigned j = i + 1; j < n; ++j)
-            s -= row[j] * x[j];
-        x[i] = s / row[i];
-    }
+    doubleVector x(U.nCols());
+    norva::linalg::back_substitute(norva::linalg::Storage::of(U), norva::linalg::Storage::of(*this),
+                                   x.base_);
     return x;
 }
 

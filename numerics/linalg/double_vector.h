@@ -13,6 +13,11 @@
 class doubleSubMatrix;
 class offsetVector;
 class doubleVector;
+namespace norva {
+namespace linalg {
+class Storage;
+}
+}
 
 // Writable reference to one element: reads as a double, takes a double or
 // the value of another element.
@@ -41,7 +46,10 @@ private:
 // view copies values into it (sizes must match; it never resizes).
 class doubleSubVector {
 public:
-    doubleSubVector(double* storage, unsigned offset, unsigned length, int stride = 1);
+    doubleSubVector(double* storage, unsigned offset, unsigned length, int stride = 1)
+        : base_(storage + offset), length_(length), stride_(stride)
+    {
+    }
     doubleSubVector(const doubleSubVector&) = default;
     virtual ~doubleSubVector() = default;
 
@@ -86,6 +94,8 @@ protected:
     }
 
 private:
+    friend class norva::linalg::Storage;
+
     double* base_ = nullptr;
     unsigned length_ = 0;
     int stride_ = 1;

@@ -2,25 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "thrown_message.h"
+
 #include <stdexcept>
 #include <string>
 
 using norva::data::MultiArray;
 using norva::data::global_size;
-
-namespace {
-
-template <class F>
-std::string thrown_domain_error(F f) {
-  try {
-    f();
-  } catch (std::domain_error const& e) {
-    return e.what();
-  }
-  return "no std::domain_error";
-}
-
-}  // namespace
 
 TEST(MultiArrayTest, RowMajorLayout) {
   MultiArray<int> a;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "thrown_message.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -9,20 +11,6 @@
 using norva::data::EquidistantPartition;
 using norva::data::GeneralPartition;
 using norva::math::Interval;
-
-namespace {
-
-template <class F>
-std::string thrown_domain_error(F f) {
-  try {
-    f();
-  } catch (std::domain_error const& e) {
-    return e.what();
-  }
-  return "no std::domain_error";
-}
-
-}  // namespace
 
 TEST(EquidistantPartitionTest, PartsOfZeroToTenInFour) {
   EquidistantPartition p(Interval(0, 10), 4);

@@ -1,0 +1,42 @@
+#pragma once
+// What every chart curve carries besides its points: a pen for each of its
+// looks and a tag of the caller's.
+#include <array>
+
+#include "app/chart/data/generic_pen.h"
+
+// The looks of a curve: normal, the active (selected) curve, and its
+// selected points.
+enum wxPlotPen_Type {
+    wxPLOTPEN_NORMAL = 0,
+    wxPLOTPEN_ACTIVE = 1,
+    wxPLOTPEN_SELECTED = 2,
+    wxPLOTPEN_MAXTYPE = 3
+};
+
+class wxPlotCurve {
+public:
+    // No tag; the default pens are black (normal), blue (active) and red
+    // (selected), one pixel wide.
+    wxPlotCurve();
+    virtual ~wxPlotCurve() = default;
+    wxPlotCurve(const wxPlotCurve&) = default;
+    wxPlotCurve& operator=(const wxPlotCurve&) = default;
+    wxPlotCurve(wxPlotCurve&&) = default;
+    wxPlotCurve& operator=(wxPlotCurve&&) = default;
+
+    // `type` is a wxPlotPen_Type; other values are ignored (SetPen) or give
+    // the normal pen (GetPen).
+    const wxGenericPen& GetPen(int type) const;
+    void SetPen(int type, const wxGenericPen& pen);
+
+    // A number of the caller's that stays with the curve while others are
+    // added or deleted; kNoTag until set.
+    static constexpr long kNoTag = -1;
+    long GetTag() const { return tag_; }
+    void SetTag(long tag) { tag_ = tag; }
+
+private:
+    std::array<wxGenericPen, wxPLOTPEN_MAXTYPE> pens_;
+    long tag_ = kNoTag;
+};

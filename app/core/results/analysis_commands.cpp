@@ -1,0 +1,155 @@
+#include "app/core/results/analysis_commands.h"
+
+#include "app/core/result_commands.h"
+#include "app/core/results/batch_run.h"
+#include "app/core/results/prediction_file.h"
+#include "app/core/results/result_view.h"
+#include "forecasting/analysis/data_analyzer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <memory>
+#include <system_error>
+
+namespace palvex {
+namespace app {
+
+norva::data::SerieInfo* shown_result(ResultHost& host)
+{
+    norva::data::DataAnalyzer* analyzer = host.currentAnalyzer();
+    if (!analyzer || analyzer->serieResults.empty())
+        return nullptr;
+    return &analyzer->serieResults.front();
+}
+
+void recompute_analysis(ResultHost& host)
+{
+    if (host.dataFile().empty())
+        return;
+    host.replaceAnalyzer(nullptr);
+    host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&host.settingsRecord(), 12u));
+    const std::string fileName = host.dataFile();
+    host.currentAnalyzer()->analyze(fileName);
+    draw_results(host);
+}
+
+void draw_results(ResultHost& host)
+{
+    if (!host.currentAnalyzer())
+        return;
+    host.resetPlot();
+    norva::data::SerieInfo* result = shown_result(host);
+    if (!result)
+        return;
+    const ResultView view = build_result_view(*result, view_request(host.settingsRecord()));
+    for (const ViewLine& line : view.lines)
+        host.addInfo(line.text, line.colour);
+    for (const ViewCurve& curve : view.curves)
+        host.addCurve(curve.values, curve.colour, curve.width, curve.variant);
+}
+
+namespace {
+
+SavedCurve chart_curve(ResultHost& host, int curve)
+{
+    return SavedCurve{host.curveVariant(curve), host.curveValues(curve)};
+}
+
+void open_for_writing(std::ofstream& file, const std::string& path)
+{
+    file.imbue(std::locale::classic());
+    file.open(path, std::ios::out | std::ios::trunc);
+}
+
+} // namespace
+
+bool save_predictions(ResultHost& host, const std::string& path)
+{
+    norva::data::SerieInfo* result = shown_result(host);
+    if (!result)
+        return false;
+    std::vector<SavedCurve> curves;
+    for (int c = 0; c < host.curveCount(); ++c)
+        if (host.curveVariant(c) >= 0)
+            curves.push_back(chart_curve(host, c));
+    std::ofstream file;
+    open_for_writing(file, path);
+    write_predictions(file, result->name, result->serieAnalyzer.results, curves);
+    return true;
+}
+
+bool save_selected(ResultHost& host, const std::string& path, int curve)
+{
+    norva::data::SerieInfo* result = shown_result(host);
+    if (!result || curve < 0 || curve >= host.curveCount())
+        return false;
+    const SavedCurve selected = chart_curve(host, curve);
+    if (selected.variant < 0 || static_cast<std::size_t>(selected.variant) >= result->serieAnalyzer.results.size())
+        return false;
+    std::ofstream file;
+    open_for_writing(file, path);
+    write_selected_prediction(file, result->name, result->serieAnalyzer.results, selected);
+    return true;
+}
+
+namespace {
+
+class AnalysisCommands : public ResultCommands {
+public:
+    explicit AnalysisCommands(ResultHost& host) : host_(host) {}
+
+    void recompute() override { recompute_analysis(host_); }
+
+    void updateGraph() override
+    {
+        // The analysis in progress is never drawn; its own end draws it.
+        if (!host_.computing())
+            draw_results(host_);
+    }
+
+    void batch() override
+    {
+        if (host_.computing())
+            return;
+        std::vector<std::string> names;
+        if (!host_.askBatchFiles(names))
+            return;
+        // The dialog made the files' folder the working folder.
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::current_path(error);
+        run_batch(host_, error ? std::string() : folder.string(), names);
+    }
+
+    void saveSelected() override
+    {
+        if (host_.computing() || !shown_result(host_))
+            return;
+        std::string path;
+        if (!host_.askSaveFile(path))
+            return;
+        save_selected(host_, path, host_.activeCurve());
+    }
+
+    void saveAll() override
+    {
+        if (host_.computing() || !shown_result(host_))
+            return;
+        std::string path;
+        if (host_.askSaveFile(path))
+            save_predictions(host_, path);
+    }
+
+private:
+    ResultHost& host_;
+};
+
+} // namespace
+
+std::unique_ptr<ResultCommands> make_analysis_commands(ResultHost& host)
+{
+    return std::make_unique<AnalysisCommands>(host);
+}
+
+} // namespace app
+} // namespace palvex

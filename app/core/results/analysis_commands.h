@@ -1,0 +1,50 @@
+#pragma once
+
+// Recompute, the redraw and the two saves on a ResultHost (the main
+// window), apart from any window so that tests drive them with a fake
+// host. make_result_commands hands them to the window as ResultCommands.
+
+#include <memory>
+#include <string>
+
+namespace norva {
+namespace data {
+struct SerieInfo;
+}
+} // namespace norva
+
+namespace palvex {
+namespace app {
+
+class ResultCommands;
+class ResultHost;
+
+// The first series result of the host's analysis; null when there is no
+// analysis or it found no series.
+norva::data::SerieInfo* shown_result(ResultHost& host);
+
+// Replaces the analyzer by a new one over the settings record, analyses the
+// opened file and draws the result. Nothing without an opened file.
+void recompute_analysis(ResultHost& host);
+
+// Clears chart and text pane and draws the current analysis with the
+// record's number of variants, validation and prediction lengths. Without
+// an analysis the window is left as it is.
+void draw_results(ResultHost& host);
+
+// Writes the predictions file ("Save all") of every prediction curve that
+// the chart holds, in chart order, to path. Returns false, writing no
+// file, when there is no series result.
+bool save_predictions(ResultHost& host, const std::string& path);
+
+// Writes the selected-prediction file of chart curve `curve` to path.
+// Returns false, writing no file, when there is no series result or the
+// curve is not one that a variant drew.
+bool save_selected(ResultHost& host, const std::string& path, int curve);
+
+// The commands above (and the batch of batch_run.h) as the window's
+// ResultCommands; batch and the saves do nothing while a computation runs.
+std::unique_ptr<ResultCommands> make_analysis_commands(ResultHost& host);
+
+} // namespace app
+} // namespace palvex

@@ -1,0 +1,31 @@
+#pragma once
+
+// The batch command: many series files of one folder analysed in order,
+// each with a fresh analyzer; a report per file (its name with ".out"
+// appended) and one line of figures per file in the shared "stats.txt",
+// both in that folder.
+
+#include <string>
+#include <vector>
+
+namespace palvex {
+namespace app {
+
+class ResultHost;
+
+// The name of the shared figures file.
+extern const char* const stats_file_name;
+
+// Runs the batch over `names` (file names without folder) in `folder`:
+// copies the dialog's choices into the record, creates "stats.txt", starts
+// the computation, then for each file makes it the opened file (full
+// path), replaces the host's analyzer, analyses the file, writes its report
+// and its figures line and yields; a stop request ends the batch after the
+// file in hand. At the end the analyzer is dropped and the computation
+// ended, also when an analysis throws (the exception passes on). The chart
+// is not touched. No output file that is one of the inputs is written: its
+// text is dropped instead.
+void run_batch(ResultHost& host, const std::string& folder, const std::vector<std::string>& names);
+
+} // namespace app
+} // namespace palvex

@@ -1,0 +1,23 @@
+#include "app/gui/corvane_app.h"
+
+#include "app/core/log_redirect.h"
+#include "app/gui/corvane_frame.h"
+
+#include <clocale>
+
+bool wxCorvaneApp::OnInit()
+{
+    // The toolkit set the process locale from the environment; numbers in
+    // texts and files must not depend on it.
+    std::setlocale(LC_NUMERIC, "C");
+    frame = new wxCorvaneFrame();
+    frame->Show(true);
+    palvex::app::initialize();
+    return true;
+}
+
+int wxCorvaneApp::OnExit()
+{
+    palvex::app::finalize();
+    return wxAppBase::OnExit();
+}

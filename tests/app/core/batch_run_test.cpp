@@ -1,0 +1,158 @@
+#include "results_fakes.h"
+
+#include "app/core/results/analysis_commands.h"
+#include "app/core/results/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using resultstest::FakeHost;
+using resultstest::Scratch;
+using resultstest::serie_text;
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Three small series files, one variant each.
+class BatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.settings.oneLinearVariant();
+        dir.write("a.txt", serie_text("alpha", 48, 10));
+        dir.write("b.txt", serie_text("beta", 48, 20));
+        dir.write("c.txt", serie_text("gamma", 48, 30));
+    }
+    void run(const std::vector<std::string>& names)
+    {
+        palvex::app::run_batch(host, dir.path().string(), names);
+    }
+    std::string folder(const std::string& name) const { return (dir.path() / name).string(); }
+
+    FakeHost host;
+    Scratch dir{"batch"};
+};
+
+TEST_F(BatchTest, FilesAreAnalysedInOrderWithAReportAndAFiguresLineEach)
+{
+    host.resets = 0;
+    run({"a.txt", "b.txt", "c.txt"});
+
+    const auto stats = lines_of(dir.read("stats.txt"));
+    ASSERT_EQ(stats.size(), 3u);
+    EXPECT_EQ(stats[0].rfind("alpha: ", 0), 0u) << stats[0];
+    EXPECT_EQ(stats[1].rfind("beta: ", 0), 0u) << stats[1];
+    EXPECT_EQ(stats[2].rfind("gamma: ", 0), 0u) << stats[2];
+    EXPECT_NE(stats[0].find("(validation)"), std::string::npos);
+
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        const auto report = lines_of(dir.read(std::string(name) + ".out"));
+        ASSERT_EQ(report.size(), 4u) << name;  // name, dashes, one variant, empty line
+        EXPECT_EQ(report[1], std::string(42, '-'));
+        EXPECT_NE(report[2].find("InvTrend[k=1] {LinPred}"), std::string::npos) << report[2];
+        EXPECT_TRUE(dir.exists(std::string(name) + "_best.txt")) << name;
+    }
+    EXPECT_EQ(lines_of(dir.read("b.txt.out"))[0], "Serie: beta");
+
+    // One computation; each file became the opened one in turn; no result
+    // remains, and the chart was not touched.
+    EXPECT_EQ(host.copies, 1);
+    EXPECT_EQ(host.starts, 1);
+    EXPECT_EQ(host.ends, 1);
+    EXPECT_FALSE(host.running);
+    EXPECT_EQ(host.taken, (std::vector<std::string>{folder("a.txt"), folder("b.txt"), folder("c.txt")}));
+    EXPECT_EQ(host.file, folder("c.txt"));
+    EXPECT_EQ(host.analyzer, nullptr);
+    EXPECT_EQ(host.resets, 0);
+    EXPECT_TRUE(host.curves.empty());
+    EXPECT_EQ(host.settings.watches, 3 + 3);  // one per variant, one per file
+}
+
+TEST_F(BatchTest, StopDuringTheSecondFileFinishesItAndTakesNoMore)
+{
+    host.settings.onWatch = [this] {
+        if (host.file == folder("b.txt"))
+            host.settings.stopRequested = true;  // Stop clicked while b is analysed
+    };
+    run({"a.txt", "b.txt", "c.txt"});
+
+    const auto stats = lines_of(dir.read("stats.txt"));
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[1].rfind("beta: ", 0), 0u);
+    EXPECT_TRUE(dir.exists("a.txt.out"));
+    EXPECT_EQ(lines_of(dir.read("b.txt.out"))[0], "Serie: beta");
+    EXPECT_FALSE(dir.exists("c.txt.out"));
+    EXPECT_FALSE(dir.exists("c.txt_best.txt"));
+    EXPECT_EQ(host.taken.size(), 2u);
+    EXPECT_EQ(host.ends, 1);
+    EXPECT_EQ(host.analyzer, nullptr);
+    // The stop request stays set until the next computation starts.
+    EXPECT_TRUE(host.settings.stopRequested);
+}
+
+TEST_F(BatchTest, FileWithoutASeriesGetsAnEmptyReportAndNoFigures)
+{
+    dir.write("empty.txt", "  \n\n");
+    run({"a.txt", "empty.txt", "c.txt"});
+    EXPECT_EQ(lines_of(dir.read("stats.txt")).size(), 2u);
+    EXPECT_TRUE(dir.exists("empty.txt.out"));
+    EXPECT_EQ(dir.read("empty.txt.out"), "");
+    EXPECT_TRUE(dir.exists("c.txt.out"));
+}
+
+TEST_F(BatchTest, NoOutputIsWrittenOverAnInputFile)
+{
+    // Files of an earlier batch chosen again as inputs.
+    const std::string oldReport = serie_text("old", 48, 5);
+    const std::string oldStats = serie_text("figures", 48, 7);
+    dir.write("a.txt.out", oldReport);
+    dir.write("stats.txt", oldStats);
+    run({"a.txt", "a.txt.out", "stats.txt"});
+
+    EXPECT_EQ(dir.read("a.txt.out"), oldReport);
+    EXPECT_EQ(dir.read("stats.txt"), oldStats);
+    // The inputs are still analysed, and their own reports are written.
+    EXPECT_EQ(lines_of(dir.read("a.txt.out.out"))[0], "Serie: old");
+    EXPECT_EQ(lines_of(dir.read("stats.txt.out"))[0], "Serie: figures");
+}
+
+TEST_F(BatchTest, TheCommandTakesTheChosenFilesInTheWorkingFolder)
+{
+    struct WorkingFolder {
+        std::filesystem::path before = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(before); }
+    } restore;
+    std::filesystem::current_path(dir.path());  // as the file dialog leaves it
+    host.batchNames = {"b.txt", "a.txt"};
+    palvex::app::make_analysis_commands(host)->batch();
+    std::filesystem::current_path(restore.before);
+
+    const auto stats = lines_of(dir.read("stats.txt"));
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[0].rfind("beta: ", 0), 0u);
+    // The opened file keeps its folder, whatever the working folder is later.
+    EXPECT_EQ(std::filesystem::path(host.file), dir.path() / "a.txt");
+}
+
+TEST_F(BatchTest, NothingWhileAComputationRunsOrWhenCancelled)
+{
+    auto commands = palvex::app::make_analysis_commands(host);
+    commands->batch();  // no files chosen
+    host.batchNames = {"a.txt"};
+    host.running = true;
+    commands->batch();
+    EXPECT_EQ(host.starts, 0);
+    EXPECT_EQ(host.copies, 0);
+    EXPECT_FALSE(dir.exists("stats.txt"));
+}
+
+} // namespace

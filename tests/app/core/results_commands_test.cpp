@@ -1,0 +1,94 @@
+#include "results_fakes.h"
+
+#include "app/core/results/analysis_commands.h"
+#include "app/core/results/index_to_rgb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using resultstest::FakeHost;
+using resultstest::Scratch;
+using resultstest::serie_text;
+using resultstest::vec;
+
+TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
+{
+    Scratch dir("recompute");
+    FakeHost host;
+    host.settings.oneLinearVariant();
+    host.file = dir.write("s.txt", serie_text("demand", 48, 100));
+    auto commands = palvex::app::make_analysis_commands(host);
+    commands->recompute();
+
+    ASSERT_NE(host.analyzer, nullptr);
+    ASSERT_EQ(host.lines.size(), 1u);
+    EXPECT_EQ(host.lines[0].text.rfind("No.0 Predictor, name: InvTrend[k=1] {LinPred}, validation error: ", 0), 0u)
+        << host.lines[0].text;
+    EXPECT_EQ(host.lines[0].colour, palvex::app::index_to_rgb(0, 10));
+    ASSERT_EQ(host.curves.size(), 2u);
+    EXPECT_EQ(host.curves[0].values.size(), 48u + 12u);
+    EXPECT_EQ(host.curves[1].values.size(), 48u);
+    EXPECT_EQ(host.curves[1].variant, -1);
+    EXPECT_TRUE(dir.exists("s.txt_best.txt"));
+
+    // Fewer predictors: the same analysis drawn again, same errors.
+    const std::string line = host.lines[0].text;
+    norva::data::DataAnalyzer* analysis = host.analyzer.get();
+    host.settings.predictorCount = 1;
+    commands->updateGraph();
+    EXPECT_EQ(host.analyzer.get(), analysis);
+    ASSERT_EQ(host.lines.size(), 1u);
+    EXPECT_EQ(host.lines[0].text, line);
+    EXPECT_EQ(host.lines[0].colour, (palvex::app::Rgb{85, 0, 0}));
+}
+
+TEST(RecomputeCommand, NothingWithoutAnOpenedFile)
+{
+    FakeHost host;
+    auto commands = palvex::app::make_analysis_commands(host);
+    commands->recompute();
+    commands->updateGraph();
+    EXPECT_EQ(host.analyzer, nullptr);
+    EXPECT_EQ(host.resets, 0);
+}
+
+TEST(RecomputeCommand, FileWithoutASeriesLeavesChartAndTextEmpty)
+{
+    Scratch dir("noserie");
+    FakeHost host;
+    host.settings.oneLinearVariant();
+    host.file = dir.write("empty.txt", "");
+    host.curves.push_back({{1, 2}, {}, 2, -1});
+    auto commands = palvex::app::make_analysis_commands(host);
+    commands->recompute();
+    EXPECT_NE(host.analyzer, nullptr);
+    EXPECT_EQ(host.resets, 1);
+    EXPECT_TRUE(host.curves.empty());
+    EXPECT_TRUE(host.lines.empty());
+}
+
+TEST(RecomputeCommand, NoRedrawDuringAComputation)
+{
+    FakeHost host;
+    host.showResult("demand", vec({1, 2, 3}), {});
+    host.running = true;
+    palvex::app::make_analysis_commands(host)->updateGraph();
+    EXPECT_EQ(host.resets, 0);
+}
+
+TEST(RecomputeCommand, ValidationLongerThanTheSeriesDrawsTheSeriesAlone)
+{
+    Scratch dir("short");
+    FakeHost host;
+    host.settings.oneLinearVariant();
+    host.settings.validationLength = 30;
+    host.file = dir.write("short.txt", serie_text("short", 10, 1));
+    auto commands = palvex::app::make_analysis_commands(host);
+    commands->recompute();
+    EXPECT_TRUE(host.lines.empty());
+    ASSERT_EQ(host.curves.size(), 1u);
+    EXPECT_EQ(host.curves[0].values.size(), 10u);
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+#pragma once
+
+// Fakes for the result commands: a model whose forecasts tell what it was
+// trained on, a settings record with hooks, and a main window without
+// windows that records what is drawn.
+
+#include "app/core/result_commands.h"
+#include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/serie_info.h"
+#include "forecasting/analysis/settings.h"
+#include "forecasting/series/predictor.h"
+#include "numerics/core/yasper.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace resultstest {
+
+namespace fs = std::filesystem;
+
+// Forecast of horizon h: 1000 * (number of known values) + h, so a curve
+// shows which values the model was trained on.
+class FakePredictor : public norva::data::Predictor {
+public:
+    enum class Fail { none, training, future, description };
+
+    explicit FakePredictor(Fail fail = Fail::none, unsigned futureSize = 0)
+        : fail_(fail), futureSize_(futureSize) {}
+
+    void getReady() override
+    {
+        if (fail_ == Fail::training)
+            throw std::runtime_error("cannot train");
+    }
+    double doPredict(unsigned h) override
+    {
+        if (fail_ == Fail::future && size() == futureSize_)
+            throw std::domain_error("cannot forecast");
+        return 1000.0 * size() + h;
+    }
+    std::string description() override
+    {
+        if (fail_ == Fail::description)
+            throw std::logic_error("no description");
+        return "fake on " + std::to_string(size());
+    }
+
+private:
+    Fail fail_;
+    unsigned futureSize_;
+};
+
+inline yasper::ptr<norva::data::Predictor> fake(FakePredictor::Fail fail = FakePredictor::Fail::none,
+                                                unsigned futureSize = 0)
+{
+    return yasper::ptr<norva::data::Predictor>(new FakePredictor(fail, futureSize));
+}
+
+inline doubleVector vec(std::initializer_list<double> xs)
+{
+    doubleVector v(static_cast<unsigned>(xs.size()));
+    unsigned i = 0;
+    for (double x : xs)
+        v[i++] = x;
+    return v;
+}
+
+inline std::vector<double> values(const doubleVector& v)
+{
+    std::vector<double> r;
+    for (unsigned i = 0; i < v.size(); ++i)
+        r.push_back(v[i]);
+    return r;
+}
+
+class TestSettings : public norva::data::Settings {
+public:
+    TestSettings()
+    {
+        // Only what the tests switch on is built.
+        invTrend = false;
+        linguisticNew = false;
+        linguisticIndependent = false;
+    }
+    // One variant: "InvTrend[k=1] {LinPred}", additive.
+    void oneLinearVariant()
+    {
+        invTrend = true;
+        linear = true;
+        seasonFrom = seasonTo = 1;
+        additive = true;
+        multiplicative = false;
+    }
+    void setGauge(int, int) override {}
+    void watchGUI() override
+    {
+        ++watches;
+        if (onWatch)
+            onWatch();
+    }
+    int watches = 0;
+    std::function<void()> onWatch;
+};
+
+struct DrawnCurve {
+    std::vector<double> values;
+    palvex::app::Rgb colour;
+    int width;
+    int variant;
+};
+
+struct DrawnLine {
+    std::string text;
+    palvex::app::Rgb colour;
+};
+
+// The main window as the commands see it, without a window.
+class FakeHost : public palvex::app::ResultHost {
+public:
+    norva::data::Settings& settingsRecord() override { return settings; }
+    const std::string& dataFile() const override { return file; }
+    void setDataFile(const std::string& path) override
+    {
+        file = path;
+        taken.push_back(path);
+    }
+    norva::data::DataAnalyzer* currentAnalyzer() override { return analyzer.get(); }
+    void replaceAnalyzer(std::unique_ptr<norva::data::DataAnalyzer> next) override
+    {
+        analyzer.reset();
+        analyzer = std::move(next);
+    }
+    void getSettings() override
+    {
+        ++copies;
+        settings.stopRequested = false;
+    }
+    void startComputation() override
+    {
+        running = true;
+        ++starts;
+    }
+    void endComputation() override
+    {
+        running = false;
+        ++ends;
+    }
+    bool computing() const override { return running; }
+    void resetPlot() override
+    {
+        ++resets;
+        curves.clear();
+        lines.clear();
+    }
+    void addCurve(const doubleVector& v, palvex::app::Rgb colour, int width, int variant) override
+    {
+        curves.push_back({values(v), colour, width, variant});
+    }
+    void addInfo(const std::string& text, palvex::app::Rgb colour) override { lines.push_back({text, colour}); }
+    int curveCount() const override { return static_cast<int>(curves.size()); }
+    std::vector<double> curveValues(int c) const override { return curves.at(c).values; }
+    int curveVariant(int c) const override { return curves.at(c).variant; }
+    int activeCurve() const override { return active; }
+    bool askSaveFile(std::string& path) override
+    {
+        ++saveDialogs;
+        if (savePath.empty())
+            return false;
+        path = savePath;
+        return true;
+    }
+    bool askBatchFiles(std::vector<std::string>& names) override
+    {
+        names = batchNames;
+        return !batchNames.empty();
+    }
+
+    // An analysis whose series result holds the given variants, as if the
+    // analyzer had evaluated them.
+    void showResult(const std::string& name, const doubleVector& serie,
+                    const std::vector<norva::data::AnalyseInfo>& variants)
+    {
+        analyzer = std::make_unique<norva::data::DataAnalyzer>(&settings, 12u);
+        norva::data::SerieAnalyzer list;
+        list.results = variants;
+        analyzer->serieResults.push_back(
+            norva::data::SerieInfo(list, name, norva::data::Serie(serie)));
+    }
+
+    TestSettings settings;
+    std::string file;
+    std::vector<std::string> taken;
+    std::unique_ptr<norva::data::DataAnalyzer> analyzer;
+    bool running = false;
+    int copies = 0, starts = 0, ends = 0, resets = 0, saveDialogs = 0;
+    std::vector<DrawnCurve> curves;
+    std::vector<DrawnLine> lines;
+    int active = -1;
+    std::string savePath;
+    std::vector<std::string> batchNames;
+};
+
+// A fresh folder under the temporary folder, removed at the end.
+class Scratch {
+public:
+    explicit Scratch(const std::string& tag)
+        : path_(fs::temp_directory_path() / ("palvex_results_" + tag + "_" + std::to_string(::getpid())))
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+    std::string write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(path_ / name) << text;
+        return (path_ / name).string();
+    }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream in(path_ / name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool exists(const std::string& name) const { return fs::exists(path_ / name); }
+
+private:
+    fs::path path_;
+};
+
+// A series file: the name, then count values with comma decimals.
+inline std::string serie_text(const std::string& name, int count, double base)
+{
+    std::string s = name;
+    for (int i = 0; i < count; ++i) {
+        const double x = base + (i % 12) * 2.5 + i * 0.5;
+        std::ostringstream v;
+        v << x;
+        std::string t = v.str();
+        for (char& c : t)
+            if (c == '.')
+                c = ',';
+        s += " " + t;
+    }
+    return s + "\n";
+}
+
+} // namespace resultstest

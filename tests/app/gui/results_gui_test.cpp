@@ -1,0 +1,226 @@
+#include "gui_fixture.h"
+
+#include "app/chart/widget/plot_ctrl.h"
+#include "app/core/results/batch_run.h"
+#include "app/core/results/index_to_rgb.h"
+#include "app/gui/methods_dlg.h"
+#include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/series/serie_file.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int count_of(const std::string& text, const std::string& word)
+{
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A sample series copied into the scratch folder, where the analysis
+// writes its best-forecast file.
+class ResultsGuiTest : public guitest::FrameTest {
+protected:
+    void SetUp() override
+    {
+        guitest::FrameTest::SetUp();
+        sample = dir.write("AirPassengers.txt", read_file(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt"));
+    }
+
+    template <class T>
+    T* get(int id)
+    {
+        T* control = dynamic_cast<T*>(frame->methodsDialog()->FindWindow(id));
+        EXPECT_NE(control, nullptr) << id;
+        return control;
+    }
+
+    // "Linear" alone, k = 1; additive, and multiplicative when asked.
+    void chooseLinear(bool multiplicative)
+    {
+        get<wxCheckBox>(1461)->SetValue(true);   // Linear
+        get<wxCheckBox>(1497)->SetValue(false);  // linguistic (new)
+        get<wxCheckBox>(1498)->SetValue(false);  // independent linguistic
+        get<wxCheckBox>(1535)->SetValue(true);   // additive
+        get<wxCheckBox>(1534)->SetValue(multiplicative);
+        get<wxSpinCtrl>(1450)->SetValue(1);
+        get<wxSpinCtrl>(1452)->SetValue(1);
+    }
+
+    void clickRecompute()
+    {
+        wxCommandEvent click(wxEVT_BUTTON, 1454);
+        frame->methodsDialog()->WxButtonRecomputeClick(click);
+    }
+
+    // The series as the frame reads it.
+    std::vector<double> sampleValues() const
+    {
+        std::string name;
+        norva::data::Serie serie;
+        EXPECT_TRUE(norva::data::read_serie_file(sample, name, serie));
+        std::vector<double> v;
+        for (unsigned i = 0; i < serie.size(); ++i)
+            v.push_back(serie.getValues()[i]);
+        return v;
+    }
+
+    wxPlotCtrl* chart() { return frame->plot(); }
+    std::string sample;
+    std::string text() { return std::string(frame->textPane()->GetValue().utf8_str()); }
+};
+
+TEST_F(ResultsGuiTest, OneLinearVariantDrawsTwoCurvesAndOneColouredLine)
+{
+    frame->openSeriesFile(sample);
+    chooseLinear(false);
+    clickRecompute();
+
+    const std::vector<double> serie = sampleValues();
+    const int n = static_cast<int>(serie.size());
+    ASSERT_EQ(chart()->GetCurveCount(), 2);
+
+    // The prediction curve: N + 12 points continuing the series' x values,
+    // the first N - 12 of them the series' own.
+    const wxPlotData* prediction = chart()->GetDataCurve(0);
+    ASSERT_EQ(prediction->GetCount(), n + 12);
+    for (int i = 0; i < n + 12; ++i)
+        ASSERT_EQ(prediction->GetXValue(i), i);
+    for (int i = 0; i < n - 12; ++i)
+        ASSERT_EQ(prediction->GetYValue(i), serie[i]) << i;
+    const palvex::app::Rgb colour = palvex::app::index_to_rgb(0, 10);
+    EXPECT_EQ(colour, (palvex::app::Rgb{21, 63, 191}));
+    for (int look : {wxPLOTPEN_NORMAL, wxPLOTPEN_ACTIVE, wxPLOTPEN_SELECTED}) {
+        EXPECT_EQ(prediction->GetPen(look).GetColour(), wxGenericColour(21, 63, 191, 255));
+        EXPECT_EQ(prediction->GetPen(look).GetWidth(), 1);
+    }
+    EXPECT_EQ(frame->curveVariant(0), 0);
+
+    // The series last, black and thicker.
+    const wxPlotData* series = chart()->GetDataCurve(1);
+    ASSERT_EQ(series->GetCount(), n);
+    EXPECT_EQ(series->GetPen(wxPLOTPEN_NORMAL).GetColour(), wxGenericColour(0, 0, 0, 255));
+    EXPECT_EQ(series->GetPen(wxPLOTPEN_NORMAL).GetWidth(), 2);
+    EXPECT_EQ(frame->curveVariant(1), -1);
+
+    // One line in the curve's colour, without a testing error.
+    const std::string line = text();
+    EXPECT_EQ(count_of(line, "\n"), 1) << line;
+    EXPECT_EQ(line.rfind("No.0 Predictor, name: InvTrend[k=1] {LinPred}, validation error: ", 0), 0u) << line;
+    EXPECT_EQ(line.find("testing error"), std::string::npos);
+    wxTextAttr style;
+    ASSERT_TRUE(frame->textPane()->GetStyle(3, style));
+    EXPECT_EQ(style.GetTextColour(), wxColour(21, 63, 191));
+
+    EXPECT_EQ(get<wxButton>(1454)->GetLabel(), "Recompute");
+    EXPECT_TRUE(fs::exists(sample + "_best.txt"));
+}
+
+TEST_F(ResultsGuiTest, DeletedCurveIsNotSavedBySaveAll)
+{
+    frame->openSeriesFile(sample);
+    chooseLinear(true);
+    clickRecompute();
+    ASSERT_EQ(chart()->GetCurveCount(), 3);
+
+    // The user deletes the first prediction curve; the other keeps its variant.
+    ASSERT_TRUE(chart()->DeleteCurve(0, true));
+    ASSERT_EQ(chart()->GetCurveCount(), 2);
+    const std::string lineOfVariant1 = text().substr(text().find("No.1 "));
+    const std::string all = (dir.path() / "all.txt").string();
+    frame->SavePredictions(all);
+
+    const std::string saved = read_file(all);
+    EXPECT_EQ(saved.rfind("AirPassengers: \nPrediction No.:1, InvTrend[k=1] {LinPred}, validation error: ", 0), 0u)
+        << saved;
+    EXPECT_EQ(count_of(saved, "Prediction No.:"), 1);
+    EXPECT_EQ(count_of(saved, "-----------------\n"), 1);
+    const std::string values = saved.substr(saved.find("-----------------\n") + 18);
+    EXPECT_EQ(count_of(values, " "), static_cast<int>(sampleValues().size()) + 12);
+    EXPECT_EQ(values.back(), '\n');
+
+    // "Save selected": nothing for no curve or the series, the curve else.
+    const std::string sel = (dir.path() / "sel.txt").string();
+    chart()->SetActiveIndex(-1);
+    frame->SaveSelected(sel, chart()->GetActiveIndex());
+    chart()->SetActiveIndex(1);
+    frame->SaveSelected(sel, chart()->GetActiveIndex());
+    EXPECT_FALSE(fs::exists(sel));
+    chart()->SetActiveIndex(0);
+    frame->SaveSelected(sel, chart()->GetActiveIndex());
+    const std::string selected = read_file(sel);
+    EXPECT_EQ(selected.rfind("AirPassengers: \nselected prediction No.:1, ", 0), 0u) << selected;
+    EXPECT_EQ(selected.back(), ' ');
+
+    // Saving left the analysis and the opened file as they were.
+    EXPECT_EQ(frame->dataFile(), sample);
+    EXPECT_EQ(text().substr(text().find("No.1 ")), lineOfVariant1);
+}
+
+TEST_F(ResultsGuiTest, ChangingTheNumberOfPredictorsRedrawsTheSameAnalysis)
+{
+    frame->openSeriesFile(sample);
+    chooseLinear(true);
+    clickRecompute();
+    ASSERT_EQ(chart()->GetCurveCount(), 3);
+    const std::string before = text();
+    const norva::data::DataAnalyzer* analysis = frame->currentAnalyzer();
+
+    get<wxSpinCtrl>(1448)->SetValue(1);
+    wxSpinEvent changed(wxEVT_SPINCTRL, 1448);
+    changed.SetEventObject(get<wxSpinCtrl>(1448));
+    changed.SetPosition(1);
+    frame->methodsDialog()->GetEventHandler()->ProcessEvent(changed);
+
+    EXPECT_EQ(frame->currentAnalyzer(), analysis);
+    EXPECT_EQ(chart()->GetCurveCount(), 2);
+    EXPECT_EQ(before.substr(0, before.find('\n') + 1), text());
+    EXPECT_EQ(chart()->GetDataCurve(0)->GetPen(wxPLOTPEN_NORMAL).GetColour(), wxGenericColour(85, 0, 0, 255));
+}
+
+TEST_F(ResultsGuiTest, BatchLeavesTheChartAndNoAnalysis)
+{
+    frame->openSeriesFile(sample);
+    chooseLinear(false);
+    clickRecompute();
+    const std::string shown = text();
+    ASSERT_EQ(chart()->GetCurveCount(), 2);
+
+    std::ifstream in(sample);
+    std::string firstLine;
+    std::getline(in, firstLine);
+    dir.write("a.txt", firstLine + "\n");
+    dir.write("b.txt", firstLine + "\n");
+    palvex::app::run_batch(*frame, dir.path().string(), {"a.txt", "b.txt"});
+
+    EXPECT_EQ(count_of(read_file(dir.path() / "stats.txt"), "\n"), 2);
+    EXPECT_TRUE(fs::exists(dir.path() / "b.txt.out"));
+    EXPECT_EQ(chart()->GetCurveCount(), 2);
+    EXPECT_EQ(text(), shown);
+    EXPECT_EQ(frame->currentAnalyzer(), nullptr);
+    EXPECT_EQ(frame->dataFile(), (dir.path() / "b.txt").string());
+    EXPECT_EQ(get<wxButton>(1454)->GetLabel(), "Recompute");
+
+    // No result remains to save.
+    frame->SavePredictions((dir.path() / "after.txt").string());
+    EXPECT_FALSE(fs::exists(dir.path() / "after.txt"));
+}
+
+} // namespace
