@@ -5,7 +5,6 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/settings.h>
 
 #include "app/chart/view/data_bounds.h"
 #include "app/chart/view/scroll_mapping.h"
@@ -113,7 +112,7 @@ bool wxPlotCtrl::AddCurve(const wxPlotData& curve, bool select, bool sendEvent)
     if (!curve.IsOk()) {
         if (sendEvent) {
             wxPlotCtrlEvent event = MakeEvent(wxEVT_PLOTCTRL_ERROR);
-            event.SetString("Invalid curve: it holds no points");
+            event.SetString("Invalid curve: it was never created");
             Send(event);
         }
         return false;
