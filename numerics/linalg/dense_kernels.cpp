@@ -18,6 +18,94 @@ void swap_rows(const StridedMatrix& a, unsigned r, unsigned s)
         std::swap(x[j * a.colStride], y[j * a.colStride]);
 }
 
+// Widths of the trailing columns below which the row passes keep their sums
+// and factors in registers (the residual model fits a handful of columns).
+const unsigned kUnrolled = 8;
+
+// Below the diagonal entry d (count rows, stride rs): stores the reflection
+// vector v_i = a_i / v0 and, for the rest columns right of d, sums
+// f_j = a[q][j] + v_i a_i[j] in row order. Returns v'v = 1 + v_i².
+// R is the number of columns when known, 0 when given by rest.
+template <unsigned R>
+double reflection_vector(double* d, unsigned count, long rs, long cs, double v0, double* f,
+                         unsigned rest)
+{
+    const unsigned w = R ? R : rest;
+    double local[R ? R : 1];
+    double* const acc = R ? local : f;
+    for (unsigned j = 0; j < w; ++j)
+        acc[j] = d[(j + 1) * cs];
+    double vv = 1.0;
+    double* row = d;
+    for (unsigned i = 0; i < count; ++i) {
+        row += rs;
+        const double vi = *row / v0;
+        *row = vi;
+        vv += vi * vi;
+        for (unsigned j = 0; j < w; ++j)
+            acc[j] += vi * row[(j + 1) * cs];
+    }
+    if (R)
+        for (unsigned j = 0; j < w; ++j)
+            f[j] = acc[j];
+    return vv;
+}
+
+// Below the diagonal entry d (count >= 1 rows): a_i[j] -= f_j v_i for the
+// rest columns right of d, and the first row with the largest |entry| in the
+// column next to d, as its row offset below d and its |entry|.
+template <unsigned R>
+void reflect_columns(double* d, unsigned count, long rs, long cs, const double* f, unsigned rest,
+                     unsigned& pivot, double& amax)
+{
+    const unsigned w = R ? R : rest;
+    double local[R ? R : 1];
+    const double* fr = f;
+    if (R) {
+        for (unsigned j = 0; j < w; ++j)
+            local[j] = f[j];
+        fr = local;
+    }
+    double* row = d;
+    for (unsigned i = 0; i < count; ++i) {
+        row += rs;
+        const double vi = *row;
+        for (unsigned j = 0; j < w; ++j)
+            row[(j + 1) * cs] -= fr[j] * vi;
+        const double x = std::fabs(row[cs]);
+        if (i == 0 || x > amax) {
+            amax = x;
+            pivot = i + 1;
+        }
+    }
+}
+
+template <unsigned R>
+double dispatch_reflection_vector(double* d, unsigned count, long rs, long cs, double v0,
+                                  double* f, unsigned rest)
+{
+    if constexpr (R < kUnrolled) {
+        if (rest == R)
+            return reflection_vector<R>(d, count, rs, cs, v0, f, rest);
+        return dispatch_reflection_vector<R + 1>(d, count, rs, cs, v0, f, rest);
+    } else {
+        return reflection_vector<0>(d, count, rs, cs, v0, f, rest);
+    }
+}
+
+template <unsigned R>
+void dispatch_reflect_columns(double* d, unsigned count, long rs, long cs, const double* f,
+                              unsigned rest, unsigned& pivot, double& amax)
+{
+    if constexpr (R < kUnrolled) {
+        if (rest == R)
+            return reflect_columns<R>(d, count, rs, cs, f, rest, pivot, amax);
+        return dispatch_reflect_columns<R + 1>(d, count, rs, cs, f, rest, pivot, amax);
+    } else {
+        return reflect_columns<0>(d, count, rs, cs, f, rest, pivot, amax);
+    }
+}
+
 } // namespace
 
 // Column q: swap up the first row with the largest |entry| at or below the
@@ -58,33 +146,22 @@ void qr_factor(const StridedMatrix& a, unsigned* perm, double* f)
 
         // Norm scaled by the largest entry, so it neither underflows nor
         // overflows.
-        double* const diagp = a.at(q, q);
+        double* const d = a.at(q, q);
         double ss = 0.0;
         for (unsigned i = q; i < m; ++i) {
-            const double r = diagp[(i - q) * rs] / amax;
+            const double r = d[(i - q) * rs] / amax;
             ss += r * r;
         }
         const double norm = amax * std::sqrt(ss);
-        const double diag = *diagp;
+        const double diag = *d;
         const double alpha = diag >= 0.0 ? -norm : norm;
         const double v0 = diag - alpha; // |v0| = |diag| + norm > 0
 
-        // Reflection vector v = (1, a[q+1][q] / v0, ...), stored below the
-        // diagonal, with f_j = a[q][j] + sum of v_i a[i][j] for the columns
-        // j > q (kept at f[j - q - 1]).
+        // v = (1, a[q+1][q] / v0, ...) stored below the diagonal, with
+        // f_j = v'a_j for the columns right of q.
         const unsigned rest = n - q - 1;
-        for (unsigned j = 0; j < rest; ++j)
-            f[j] = diagp[(j + 1) * cs];
-        double vv = 1.0;
-        for (unsigned i = q + 1; i < m; ++i) {
-            double* const row = diagp + (i - q) * rs;
-            const double vi = *row / v0;
-            *row = vi;
-            vv += vi * vi;
-            for (unsigned j = 0; j < rest; ++j)
-                f[j] += vi * row[(j + 1) * cs];
-        }
-        *diagp = alpha;
+        const double vv = dispatch_reflection_vector<0>(d, m - q - 1, rs, cs, v0, f, rest);
+        *d = alpha;
         if (rest == 0)
             break;
 
@@ -92,22 +169,11 @@ void qr_factor(const StridedMatrix& a, unsigned* perm, double* f)
         // rows below q (q + 1 < n <= m, so there is at least one).
         for (unsigned j = 0; j < rest; ++j) {
             f[j] = 2.0 * f[j] / vv;
-            diagp[(j + 1) * cs] -= f[j];
+            d[(j + 1) * cs] -= f[j];
         }
-        for (unsigned i = q + 1; i < m; ++i) {
-            double* const row = diagp + (i - q) * rs;
-            const double vi = *row;
-            for (unsigned j = 0; j < rest; ++j)
-                row[(j + 1) * cs] -= f[j] * vi;
-            const double x = std::fabs(row[cs]);
-            if (i == q + 1) {
-                amax = x;
-                p = i;
-            } else if (x > amax) {
-                amax = x;
-                p = i;
-            }
-        }
+        unsigned below = 1;
+        dispatch_reflect_columns<0>(d, m - q - 1, rs, cs, f, rest, below, amax);
+        p = q + below;
     }
 }
 

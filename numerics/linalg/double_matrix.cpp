@@ -2,7 +2,6 @@
 
 #include "numerics/linalg/dense_kernels.h"
 
-#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <stdexcept>
@@ -94,21 +93,19 @@ doubleMatrix::doubleMatrix(const doubleMatrix& other) : doubleSubMatrix(), data_
 }
 
 doubleMatrix::doubleMatrix(const doubleSubMatrix& other)
-    : data_(static_cast<std::size_t>(other.nRows()) * other.nCols())
 {
     const unsigned rows = other.nRows();
     const unsigned cols = other.nCols();
     const norva::linalg::StridedMatrix src = norva::linalg::Storage::of(other);
-    double* out = data_.data();
+    data_.reserve(static_cast<std::size_t>(rows) * cols);
     for (unsigned i = 0; i < rows; ++i) {
         const double* row = src.at(i, 0);
         if (src.colStride == 1) {
-            std::copy(row, row + cols, out);
+            data_.insert(data_.end(), row, row + cols);
         } else {
             for (unsigned j = 0; j < cols; ++j)
-                out[j] = row[j * src.colStride];
+                data_.push_back(row[j * src.colStride]);
         }
-        out += cols;
     }
     sync(rows, cols);
 }

@@ -31,12 +31,16 @@ void require_rhs_for(const doubleSubVector& b, const doubleSubMatrix& m)
         throw std::domain_error("Vector size does not match the number of matrix rows.");
 }
 
-// Copies v's values in index order into a fresh vector.
-doubleVector copy_of(const doubleSubVector& v)
+// v's values in index order, copied straight from its storage.
+std::vector<double> values_of(const doubleSubVector& v)
 {
-    doubleVector r(v.size());
-    for (unsigned i = 0; i < v.size(); ++i)
-        r[i] = v[i];
+    const norva::linalg::StridedVector s = norva::linalg::Storage::of(v);
+    if (s.stride == 1)
+        return std::vector<double>(s.base, s.base + s.size);
+    std::vector<double> r;
+    r.reserve(s.size);
+    for (unsigned i = 0; i < s.size; ++i)
+        r.push_back(s.base[i * s.stride]);
     return r;
 }
 
@@ -50,7 +54,7 @@ doubleSubVector& doubleSubVector::operator=(const doubleSubVector& other)
         return *this;
     require_same_size(*this, other);
     // Through a temporary, so overlapping views copy correctly.
-    const doubleVector values = copy_of(other);
+    const std::vector<double> values = values_of(other);
     for (unsigned i = 0; i < length_; ++i)
         (*this)[i] = values[i];
     return *this;
@@ -152,12 +156,7 @@ doubleVector::doubleVector(unsigned n, double x) : data_(n, x) { sync(); }
 
 doubleVector::doubleVector(const doubleVector& other) : doubleSubVector(), data_(other.data_) { sync(); }
 
-doubleVector::doubleVector(const doubleSubVector& other) : data_(other.size())
-{
-    for (unsigned i = 0; i < other.size(); ++i)
-        data_[i] = other[i];
-    sync();
-}
+doubleVector::doubleVector(const doubleSubVector& other) : data_(values_of(other)) { sync(); }
 
 doubleVector::doubleVector(doubleVector&& other) noexcept : doubleSubVector(), data_(std::move(other.data_))
 {
@@ -188,9 +187,7 @@ void doubleVector::resize(const doubleSubVector& v)
 {
     if (&v == this)
         return;
-    std::vector<double> values(v.size());
-    for (unsigned i = 0; i < v.size(); ++i)
-        values[i] = v[i];
+    std::vector<double> values = values_of(v);
     data_.swap(values);
     sync();
 }

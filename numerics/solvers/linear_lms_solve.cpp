@@ -1,5 +1,6 @@
 #include "numerics/solvers/linear_lms_solve.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct Workspace {
 // Buffers beyond this many doubles are given back after the solve.
 const std::size_t kKeptElements = 1 << 16;
 
+// At least n elements of v; a buffer never shrinks, so reusing it does not
+// fill it again.
+template <class T>
+T* buffer(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+  return v.data();
+}
+
 template <class T>
 void release_if_large(std::vector<T>& v) {
   if (v.capacity() > kKeptElements) std::vector<T>().swap(v);
@@ -41,22 +50,24 @@ doubleVector linear_LMS_solve(doubleSubMatrix const& A, doubleSubVector const& b
 
   thread_local Workspace ws;
   const linalg::StridedMatrix src = linalg::Storage::of(A);
-  ws.qr.resize(static_cast<std::size_t>(m) * n);
+  double* const a = buffer(ws.qr, static_cast<std::size_t>(m) * n);
   for (unsigned i = 0; i < m; ++i) {
     const double* row = src.at(i, 0);
-    double* out = ws.qr.data() + static_cast<std::size_t>(i) * n;
-    for (unsigned j = 0; j < n; ++j) out[j] = row[j * src.colStride];
+    double* out = a + static_cast<std::size_t>(i) * n;
+    if (src.colStride == 1)
+      std::copy(row, row + n, out);
+    else
+      for (unsigned j = 0; j < n; ++j) out[j] = row[j * src.colStride];
   }
-  ws.perm.resize(m);
-  ws.work.resize(n);
-  const linalg::StridedMatrix qr{ws.qr.data(), m, n, static_cast<long>(n), 1};
-  linalg::qr_factor(qr, ws.perm.data(), ws.work.data());
+  unsigned* const perm = buffer(ws.perm, m);
+  const linalg::StridedMatrix qr{a, m, n, static_cast<long>(n), 1};
+  linalg::qr_factor(qr, perm, buffer(ws.work, n));
 
   // The permuted right-hand side.
   const linalg::StridedVector rhs = linalg::Storage::of(b);
-  ws.rhs.resize(m);
-  for (unsigned i = 0; i < m; ++i) ws.rhs[i] = rhs.base[ws.perm[i] * rhs.stride];
-  const linalg::StridedVector x{ws.rhs.data(), m, 1};
+  double* const y = buffer(ws.rhs, m);
+  for (unsigned i = 0; i < m; ++i) y[i] = rhs.base[perm[i] * rhs.stride];
+  const linalg::StridedVector x{y, m, 1};
   linalg::qr_reflect(qr, x);
 
   doubleVector result(n);

@@ -89,6 +89,48 @@ TEST(DoubleMatrix, ShapeErrorsThrow)
     EXPECT_THROW(other = sq, std::domain_error);
 }
 
+TEST(DoubleMatrix, QrPivotsEachColumnOnItsReflectedEntries)
+{
+    // Column 0 already has its largest entry on top, and its reflection only
+    // flips row 0; column 1 then holds 1, 3, 3 below the diagonal, so the
+    // first of the two 3s is swapped up.
+    doubleMatrix qr = make_matrix({{2, 0}, {0, 1}, {0, 3}, {0, 3}});
+    const offsetVector perm = qr.qrd();
+    ASSERT_EQ(perm.size(), 4u);
+    EXPECT_EQ(perm[0], 0u);
+    EXPECT_EQ(perm[1], 2u);
+    EXPECT_EQ(perm[2], 1u);
+    EXPECT_EQ(perm[3], 3u);
+    EXPECT_NEAR(std::fabs(qr[0][0]), 2, 1e-12);
+    EXPECT_NEAR(std::fabs(qr[1][1]), std::sqrt(19.0), 1e-12);
+}
+
+TEST(DoubleMatrix, QrReflectionsTurnEveryColumnIntoItsColumnOfR)
+{
+    // Q'·P·A = R: reflecting column j of A gives R's column j, zero below the
+    // diagonal. Widths from 1 to 12 columns, rows permuted by the pivoting.
+    for (unsigned n : {1u, 2u, 3u, 4u, 5u, 9u, 12u}) {
+        const unsigned m = n + 7;
+        doubleMatrix a(m, n);
+        for (unsigned i = 0; i < m; ++i)
+            for (unsigned j = 0; j < n; ++j)
+                a[i][j] = std::sin(1.0 + 3.7 * i + 11.3 * j * j) * (1 + i % 3);
+        doubleMatrix qr(a);
+        const offsetVector perm = qr.qrd();
+        for (unsigned j = 0; j < n; ++j) {
+            doubleVector column(m);
+            for (unsigned i = 0; i < m; ++i)
+                column[i] = a[i][j];
+            column.pq(perm, qr);
+            for (unsigned i = 0; i < m; ++i) {
+                const double r = i <= j ? qr[i][j] : 0.0;
+                EXPECT_NEAR(column[i], r, 1e-12 * (1 + std::fabs(r)))
+                    << n << " columns, element " << i << ", " << j;
+            }
+        }
+    }
+}
+
 TEST(DoubleMatrix, RowsAreWritableViewsAndTextUsesTheWidthWordPerRow)
 {
     doubleMatrix m(2, 3);

@@ -78,6 +78,65 @@ TEST(FTransformVectorTest, ComponentsAreWeightedMeansNearTheNodes) {
   expect_vector(FTransformVector(12, 0).computeFT(doubleVector()), {0});
 }
 
+TEST(FTransformVectorTest, ComponentsAreThoseOfTheGenericTransform) {
+  // computeFT runs its own one-dimensional loop; it must give the numbers of
+  // the FTransform that getFTransform builds, node for node.
+  struct Case {
+    unsigned period;
+    double origin;
+    unsigned n;
+  };
+  const Case cases[] = {
+      {12, -0.5, 468},  // the trend's transform of a long series
+      {12, 0, 13},      // last node without data
+      {12, 0, 144},
+      {1, 0, 9},        // h = 0.5: every other node sits between two indices
+      {3, 0, 10},       // h = 1.5
+      {5, -0.5, 23},
+      {4, 0.5, 4},      // index 0 lies left of the domain
+      {7, 3, 20},       // several indices left of the domain
+      {24, -4, 30},
+      {4, -2, 7},       // the last index on the upper end of the domain
+      {2, 0, 0},        // no values: one empty component
+  };
+  for (Case const& c : cases) {
+    doubleVector v(c.n);
+    for (unsigned i = 0; i < c.n; ++i) v[i] = 300 + 10 * std::sin(0.52 * i) + 0.1 * i;
+    FTransformVector ft(c.period, c.origin);
+    std::unique_ptr<FTransform> generic = ft.getFTransform(v);
+    doubleVector fast = ft.computeFT(v);
+    auto const& components = generic->getComponents();
+    ASSERT_EQ(fast.size(), components.size()) << c.period << ", " << c.origin << ", " << c.n;
+    for (unsigned j = 0; j < fast.size(); ++j)
+      EXPECT_EQ(fast[j], components.getValue({j}).value)
+          << c.period << ", " << c.origin << ", " << c.n << ", node " << j;
+  }
+
+  // Infinite and NaN values spread into the components they touch, alike.
+  doubleVector odd = make_vector({1, 2, INFINITY, 4, 5, NAN, 7, 8, 9, 10, 11});
+  FTransformVector ft(4, 0);
+  std::unique_ptr<FTransform> generic = ft.getFTransform(odd);
+  doubleVector fast = ft.computeFT(odd);
+  ASSERT_EQ(fast.size(), generic->getComponents().size());
+  for (unsigned j = 0; j < fast.size(); ++j) {
+    double g = generic->getComponents().getValue({j}).value;
+    if (std::isnan(g))
+      EXPECT_TRUE(std::isnan(fast[j])) << "node " << j;
+    else
+      EXPECT_EQ(fast[j], g) << "node " << j;
+  }
+}
+
+TEST(FTransformVectorTest, AnOriginWithoutPartsFailsLikeTheGenericTransform) {
+  for (double origin : {double(NAN), double(INFINITY), 1e300}) {
+    FTransformVector ft(12, origin);
+    doubleVector v(5, 1.0);
+    EXPECT_EQ(thrown<std::domain_error>([&] { ft.getFTransform(v); }), "Value out of domain.");
+    EXPECT_EQ(thrown<std::domain_error>([&] { ft.computeFT(v); }), "Value out of domain.");
+    EXPECT_THROW(ft.inverse(0), std::out_of_range);  // nothing was recorded
+  }
+}
+
 TEST(FTransformVectorTest, ZeroPeriodIsRejected) {
   FTransformVector ft(0, 0);
   EXPECT_THROW(ft.computeFT(doubleVector(3, 1)), std::domain_error);
