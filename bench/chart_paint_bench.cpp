@@ -10,13 +10,11 @@
 #include <cstdlib>
 #include <random>
 
-#include <wx/app.h>
 #include <wx/dcmemory.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 #include "app/chart/widget/plot_ctrl.h"
+#include "toolkit_run.h"
 
 namespace {
 
@@ -42,16 +40,7 @@ int main(int argc, char** argv)
 {
     const int curves = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int points = argc > 2 ? std::atoi(argv[2]) : 1000;
-    wxApp::SetInstance(new wxApp());
-    int toolkitArgc = 1;
-    if (!wxEntryStart(toolkitArgc, argv)) {
-        std::fprintf(stderr, "chart_paint_bench: cannot start the toolkit (no display?)\n");
-        return 2;
-    }
-    wxTheApp->CallOnInit();
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator activate(&loop);
+    return run_with_toolkit("chart_paint_bench", argv, [&] {
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(820, 540));
         wxPlotCtrl* plot = new wxPlotCtrl(frame, -1);
         plot->SetSize(0, 0, 800, 500);
@@ -116,11 +105,6 @@ int main(int argc, char** argv)
         std::printf("mouse move        %9.1f us (event handling, crosshair on)\n", moveUs);
         std::printf("click (hit test)  %9.1f ms\n", clickMs);
         frame->Destroy();
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessIdle();
-    }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+        return 0;
+    });
 }

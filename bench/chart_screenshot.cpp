@@ -12,9 +12,9 @@
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include "app/chart/widget/plot_ctrl.h"
+#include "toolkit_run.h"
 
 namespace {
 
@@ -80,19 +80,9 @@ double spiky(int i) { return i == 100 ? 1e250 : 130 + 10 * std::sin(i * 0.3); }
 int main(int argc, char** argv)
 {
     wxString folder = argc > 1 ? wxString(argv[1]) : wxString(".");
-    wxApp::SetInstance(new wxApp());
-    int toolkitArgc = 1;  // the folder is ours, not the toolkit's
-    if (!wxEntryStart(toolkitArgc, argv)) {
-        std::fprintf(stderr, "chart_screenshot: cannot start the toolkit (no display?)\n");
-        return 2;
-    }
-    wxTheApp->CallOnInit();
-    wxInitAllImageHandlers();
-    int rc = 0;
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-
+    return run_with_toolkit("chart_screenshot", argv, [&] {
+        wxInitAllImageHandlers();
+        int rc = 0;
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "chart", wxPoint(0, 0), wxSize(820, 540));
         wxPlotCtrl* plot = new wxPlotCtrl(frame, -1, wxDefaultPosition, wxDefaultSize, 0x220,
                                           "wxPlotCtrl");
@@ -125,11 +115,6 @@ int main(int argc, char** argv)
         if (!capture(plot, folder + "/chart_zoom.png"))
             rc = 1;
         frame->Destroy();
-        while (loop.Pending())
-            loop.Dispatch();
-        wxTheApp->ProcessIdle();
-    }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return rc;
+        return rc;
+    });
 }

@@ -55,16 +55,22 @@ void BM_MinTNormKernel(benchmark::State& state) {
 }
 BENCHMARK(BM_MinTNormKernel);
 
-void BM_LukasiewiczImplicationSets(benchmark::State& state) {
-  CFuzzyDiscreteSet a(kPoints, sampled(0.1, 0.3, 0.6).data(), 0, 1);
-  CFuzzyDiscreteSet b(kPoints, sampled(0.2, 0.5, 0.8).data(), 0, 1);
-  const CLukasiewiczImplication implication;
+// Times one set operation that returns a new set for the caller to delete.
+template <class Operation>
+void time_set_operation(benchmark::State& state, Operation operation) {
   for (auto _ : state) {
-    CFuzzyDiscreteSet* r = implication.implication(a, b);
+    CFuzzyDiscreteSet* r = operation();
     benchmark::DoNotOptimize(r->m_membDeg);
     delete r;
   }
   state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
+void BM_LukasiewiczImplicationSets(benchmark::State& state) {
+  CFuzzyDiscreteSet a(kPoints, sampled(0.1, 0.3, 0.6).data(), 0, 1);
+  CFuzzyDiscreteSet b(kPoints, sampled(0.2, 0.5, 0.8).data(), 0, 1);
+  const CLukasiewiczImplication implication;
+  time_set_operation(state, [&] { return implication.implication(a, b); });
 }
 BENCHMARK(BM_LukasiewiczImplicationSets);
 
@@ -72,12 +78,7 @@ void BM_MinimumSets(benchmark::State& state) {
   CFuzzyDiscreteSet a(kPoints, sampled(0.1, 0.3, 0.6).data(), 0, 1);
   CFuzzyDiscreteSet b(kPoints, sampled(0.2, 0.5, 0.8).data(), 0, 1);
   const CMinTNorm min;
-  for (auto _ : state) {
-    CFuzzyDiscreteSet* r = min.intersection(a, b);
-    benchmark::DoNotOptimize(r->m_membDeg);
-    delete r;
-  }
-  state.SetItemsProcessed(state.iterations() * kPoints);
+  time_set_operation(state, [&] { return min.intersection(a, b); });
 }
 BENCHMARK(BM_MinimumSets);
 
@@ -86,12 +87,7 @@ void BM_MinimumSetsCompressedOperand(benchmark::State& state) {
   CFuzzyDiscreteSet plain(kPoints, sampled(0.2, 0.5, 0.8).data(), 0, 1);
   CCompressedFuzzyDiscreteSet b(plain);
   const CMinTNorm min;
-  for (auto _ : state) {
-    CFuzzyDiscreteSet* r = min.intersection(a, b);
-    benchmark::DoNotOptimize(r->m_membDeg);
-    delete r;
-  }
-  state.SetItemsProcessed(state.iterations() * kPoints);
+  time_set_operation(state, [&] { return min.intersection(a, b); });
 }
 BENCHMARK(BM_MinimumSetsCompressedOperand);
 

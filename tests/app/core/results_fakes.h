@@ -10,6 +10,7 @@
 #include "forecasting/analysis/settings.h"
 #include "forecasting/series/predictor.h"
 #include "numerics/core/yasper.h"
+#include "support/scratch_dir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace resultstest {
 
@@ -208,38 +207,7 @@ public:
     std::vector<std::string> batchNames;
 };
 
-// A fresh folder under the temporary folder, removed at the end.
-class Scratch {
-public:
-    explicit Scratch(const std::string& tag)
-        : path_(fs::temp_directory_path() / ("palvex_results_" + tag + "_" + std::to_string(::getpid())))
-    {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Scratch()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-    std::string write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(path_ / name) << text;
-        return (path_ / name).string();
-    }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream in(path_ / name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    bool exists(const std::string& name) const { return fs::exists(path_ / name); }
-
-private:
-    fs::path path_;
-};
+using Scratch = testsupport::ScratchDir;
 
 // A series file: the name, then count values with comma decimals.
 inline std::string serie_text(const std::string& name, int count, double base)

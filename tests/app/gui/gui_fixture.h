@@ -4,6 +4,7 @@
 // and the main window made and torn down around each test.
 
 #include "app/gui/corvane_frame.h"
+#include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -13,36 +14,11 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 namespace guitest {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the temporary folder, removed at the end.
-class ScratchDir {
-public:
-    explicit ScratchDir(const std::string& tag)
-        : path_(fs::temp_directory_path() / ("palvex_" + tag + "_" + std::to_string(::getpid())))
-    {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-    std::string write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(path_ / name) << text;
-        return (path_ / name).string();
-    }
-
-private:
-    fs::path path_;
-};
+using ScratchDir = testsupport::ScratchDir;
 
 // Deletes the windows that were closed (they wait for the next idle time).
 inline void delete_closed_windows()

@@ -38,6 +38,10 @@ const std::string kTriple48 =
     "145,5 148,5 151,5 154,5 157,5 160,5 163,5 166,5 169,5 172,5 175,5 178,5\n";
 const std::string kTriple60 =
     "181,5 184,5 187,5 190,5 193,5 196,5 199,5 202,5 205,5 208,5 211,5 214,5\n";
+// The known part of the best-forecast file for demand60.txt with twelve
+// validation values and no testing part.
+const std::string kKnown48 = "original data from 0 to 47: \n" + kTrain48 + "\n"
+                             "original validation data from 48 to 59: \n" + kFrom48 + "\n";
 const std::string kDashes = "------------------------------------------\n";
 
 // An analyzer with an empty variant list, filled by the test.
@@ -109,9 +113,7 @@ TEST(Analyze, SixtyValuesWithoutTestingPart)
 
     EXPECT_EQ(f.bestFile(),
               "demand: \n"
-              "0.666667(validation)\n"
-              "original data from 0 to 47: \n" + kTrain48 + "\n"
-              "original validation data from 48 to 59: \n" + kFrom48 + "\n"
+              "0.666667(validation)\n" + kKnown48 +
               "predicted data from 60 to 71: \n" + kDouble60 + "\n");
     EXPECT_EQ(f.report(),
               "Serie: demand\n" + kDashes +
@@ -185,9 +187,7 @@ TEST(Analyze, StopAfterTheThirdVariantWritesTheHeadsErrorsAndTheBestForecasts)
     EXPECT_EQ(results[4].validationError, real_inf);
     EXPECT_EQ(f.bestFile(),
               "demand: \n"
-              "1(validation)\n"
-              "original data from 0 to 47: \n" + kTrain48 + "\n"
-              "original validation data from 48 to 59: \n" + kFrom48 + "\n"
+              "1(validation)\n" + kKnown48 +
               "predicted data from 60 to 71: \n" + kDouble60 + "\n");
     EXPECT_EQ(f.stats(), "demand: 0.666667(validation)\n");
 }
@@ -298,9 +298,7 @@ TEST(Analyze, EmptyVariantListWritesInfiniteErrorsAndNoForecasts)
     EXPECT_EQ(result, real_inf);
     EXPECT_EQ(f.bestFile(),
               "demand: \n"
-              "inf(validation)\n"
-              "original data from 0 to 47: \n" + kTrain48 + "\n"
-              "original validation data from 48 to 59: \n" + kFrom48 + "\n");
+              "inf(validation)\n" + kKnown48);
     EXPECT_EQ(f.report(), "Serie: demand\n" + kDashes + "\n");
     EXPECT_EQ(f.stats(), "demand: inf(validation)\n");
     std::ostringstream os;

@@ -1,0 +1,38 @@
+#pragma once
+
+// Start-up and shut-down of the toolkit for the chart programs that run
+// under a display (Xvfb).
+
+#include <cstdio>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+
+// Starts the toolkit, runs body() with an active event loop, lets the windows
+// it destroyed go, and shuts the toolkit down. Returns body()'s result, or 2
+// when the toolkit cannot start.
+template <class Body>
+int run_with_toolkit(const char* program, char** argv, Body body)
+{
+    wxApp::SetInstance(new wxApp());
+    int toolkitArgc = 1;  // the remaining arguments are the program's
+    if (!wxEntryStart(toolkitArgc, argv)) {
+        std::fprintf(stderr, "%s: cannot start the toolkit (no display?)\n", program);
+        return 2;
+    }
+    wxTheApp->CallOnInit();
+    int rc = 0;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        rc = body();
+        // Destroyed windows are deleted when the loop idles.
+        while (loop.Pending())
+            loop.Dispatch();
+        wxTheApp->ProcessIdle();
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return rc;
+}
