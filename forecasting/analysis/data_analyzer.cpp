@@ -22,6 +22,7 @@
 #include "forecasting/trends/trend_producer.h"
 #include "forecasting/series/select.h"
 #include "forecasting/series/serie.h"
+#include "forecasting/series/serie_file.h"
 #include "numerics/core/constants.h"
 #include "numerics/linalg/double_vector.h"
 #include "numerics/text/decimal_point.h"
@@ -210,23 +211,15 @@ void DataAnalyzer::addAvgVariants(PredictorPtr c, std::string name)
 
 double DataAnalyzer::analyze(const std::string& fileName)
 {
-    std::ifstream in(fileName);
     std::ofstream best(fileName + "_best.txt", std::ios::out | std::ios::trunc);
     best.imbue(std::locale::classic());
 
     std::string name;
-    if (in)
-        in >> name;
-    if (name.empty())
+    Serie read;
+    if (!read_serie_file(fileName, name, read))
         return math::real_inf;
     std::cout << "analysing serie: " << name << ' ' << std::flush;
-
-    std::string rest;
-    std::getline(in, rest);
-    std::istringstream line(rest);
-    line >> decimal_point(',');
-    doubleVector data;
-    load_all_data(line, data);
+    const doubleVector data = read.getValues();
 
     // The parts, computed signed: a series may be shorter than its parts.
     const long long n = data.size();
