@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzzy/base/array_growth.h"
 #include "fuzzy/base/fuzzy_assert.h"
 
 namespace {
@@ -52,13 +53,7 @@ void CPtrArray::SetSize(int nNewSize, int nGrowBy) {
     if (nNewSize > m_nSize) zeroPointers(m_pData + m_nSize, nNewSize - m_nSize);
     m_nSize = nNewSize;
   } else {
-    int nGrowStep = m_nGrowBy;
-    if (nGrowStep == 0) {
-      nGrowStep = m_nSize / 8;
-      nGrowStep = nGrowStep < 4 ? 4 : (nGrowStep > 1024 ? 1024 : nGrowStep);
-    }
-    int nNewMax = m_nMaxSize + nGrowStep;
-    if (nNewSize > nNewMax) nNewMax = nNewSize;
+    const int nNewMax = array_grown_capacity(m_nMaxSize, m_nSize, m_nGrowBy, nNewSize);
     FUZZY_ASSERT(nNewMax >= m_nMaxSize, kSource);
     void** pNewData = new void*[nNewMax];
     copyPointers(pNewData, m_pData, m_nSize);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "fuzzy/base/array_growth.h"
 #include "fuzzy/base/fuzzy_assert.h"
 
 // Element hooks of CArray: new elements are built, leaving ones destroyed.
@@ -86,13 +87,7 @@ void CArray<TYPE, ARG_TYPE>::SetSize(int nNewSize, int nGrowBy) {
       DestructElements<TYPE>(m_pData + nNewSize, m_nSize - nNewSize);
     m_nSize = nNewSize;
   } else {
-    int nGrowStep = m_nGrowBy;
-    if (nGrowStep == 0) {
-      nGrowStep = m_nSize / 8;
-      nGrowStep = nGrowStep < 4 ? 4 : (nGrowStep > 1024 ? 1024 : nGrowStep);
-    }
-    int nNewMax = m_nMaxSize + nGrowStep;
-    if (nNewSize > nNewMax) nNewMax = nNewSize;
+    const int nNewMax = array_grown_capacity(m_nMaxSize, m_nSize, m_nGrowBy, nNewSize);
     FUZZY_ASSERT(nNewMax >= m_nMaxSize, "fuzzy/array");
     TYPE* pNewData = new TYPE[nNewMax];
     if (m_nSize > 0)
