@@ -1,13 +1,14 @@
 #pragma once
 
-// Start-up and shut-down of the toolkit for the chart programs that run
-// under a display (Xvfb).
+// Start-up and shut-down of the toolkit for the programs that run under a
+// display (Xvfb): the window tests and the chart programs in bench/.
 
 #include <cstdio>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 // Starts the toolkit, runs body() with an active event loop, lets the windows
 // it destroyed go, and shuts the toolkit down. Returns body()'s result, or 2
@@ -18,9 +19,13 @@ int run_with_toolkit(const char* program, char** argv, Body body)
     wxApp::SetInstance(new wxApp());
     int toolkitArgc = 1;  // the remaining arguments are the program's
     if (!wxEntryStart(toolkitArgc, argv)) {
-        std::fprintf(stderr, "%s: cannot start the toolkit (no display?)\n", program);
+        std::fprintf(stderr, "%s: cannot start the toolkit: it needs a display "
+                             "(run it under xvfb-run -a)\n", program);
         return 2;
     }
+    // Toolkit messages (a file that cannot be saved, say) go to standard
+    // error: a message box would wait for a click that never comes.
+    delete wxLog::SetActiveTarget(new wxLogStderr());
     wxTheApp->CallOnInit();
     int rc = 0;
     {
