@@ -7,8 +7,8 @@
 // them. Each file's best-forecast file is written next to it, or into the
 // folder given with --out (the series file is then copied there first).
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,25 +23,25 @@
 namespace {
 
 struct QuietSettings : norva::data::Settings {
-    void setGauge(int, int) override {}
-    void watchGUI() override {}
+    void setGauge(int, int) override { }
+    void watchGUI() override { }
 };
 
 void usage()
 {
-    std::cerr <<
-        "usage: analyze [options] FILE...\n"
-        "  --validation N  --testing N  --prediction N   part lengths\n"
-        "  --inv on|off  --avg on|off                      trend kinds\n"
-        "  --linear on|off  --winters on|off  --second-order on|off\n"
-        "  --rule on|off  --ling on|off  --indep on|off     fuzzy families\n"
-        "  --additive on|off  --multiplicative on|off     decompositions\n"
-        "  --season FROM TO  --second-order-k FROM TO  --period FROM TO\n"
-        "  --rule-inputs FROM TO  --total FROM TO\n"
-        "  --value on|off  --difference on|off  --second-difference on|off\n"
-        "  --value-lag FROM TO  --difference-lag FROM TO  --second-difference-lag FROM TO\n"
-        "  --classic        every non-fuzzy family on, fuzzy families off\n"
-        "  --out DIR        analyse copies of the files in DIR\n";
+    std::cerr
+        << "usage: analyze [options] FILE...\n"
+           "  --validation N  --testing N  --prediction N   part lengths\n"
+           "  --inv on|off  --avg on|off                      trend kinds\n"
+           "  --linear on|off  --winters on|off  --second-order on|off\n"
+           "  --rule on|off  --ling on|off  --indep on|off     fuzzy families\n"
+           "  --additive on|off  --multiplicative on|off     decompositions\n"
+           "  --season FROM TO  --second-order-k FROM TO  --period FROM TO\n"
+           "  --rule-inputs FROM TO  --total FROM TO\n"
+           "  --value on|off  --difference on|off  --second-difference on|off\n"
+           "  --value-lag FROM TO  --difference-lag FROM TO  --second-difference-lag FROM TO\n"
+           "  --classic        every non-fuzzy family on, fuzzy families off\n"
+           "  --out DIR        analyse copies of the files in DIR\n";
 }
 
 bool parse_int(const char* text, int& out)
@@ -57,8 +57,14 @@ bool parse_int(const char* text, int& out)
 
 bool parse_switch(const char* text, bool& out)
 {
-    if (std::strcmp(text, "on") == 0) { out = true; return true; }
-    if (std::strcmp(text, "off") == 0) { out = false; return true; }
+    if (std::strcmp(text, "on") == 0) {
+        out = true;
+        return true;
+    }
+    if (std::strcmp(text, "off") == 0) {
+        out = false;
+        return true;
+    }
     return false;
 }
 
@@ -70,28 +76,45 @@ int main(int argc, char** argv)
     std::string outDir;
     std::vector<std::string> files;
 
-    struct IntFlag { const char* name; int* value; int least; };
-    struct RangeFlag { const char* name; int* from; int* to; };
-    struct BoolFlag { const char* name; bool* value; };
-    const IntFlag ints[] = {
-        {"--validation", &s.validationLength, 1}, {"--testing", &s.testingLength, 0},
-        {"--prediction", &s.predictionLength, 0}};
-    const RangeFlag ranges[] = {
-        {"--season", &s.seasonFrom, &s.seasonTo},
-        {"--second-order-k", &s.secondOrderFrom, &s.secondOrderTo},
-        {"--period", &s.periodFrom, &s.periodTo},
-        {"--rule-inputs", &s.ruleInputsFrom, &s.ruleInputsTo},
-        {"--total", &s.totalFrom, &s.totalTo},
-        {"--value-lag", &s.valueLagFrom, &s.valueLagTo},
-        {"--difference-lag", &s.differenceLagFrom, &s.differenceLagTo},
-        {"--second-difference-lag", &s.secondDifferenceLagFrom, &s.secondDifferenceLagTo}};
-    const BoolFlag bools[] = {
-        {"--inv", &s.invTrend}, {"--avg", &s.avgTrend}, {"--linear", &s.linear},
-        {"--winters", &s.winters}, {"--second-order", &s.secondOrder},
-        {"--rule", &s.linguisticOld}, {"--ling", &s.linguisticNew},
-        {"--indep", &s.linguisticIndependent}, {"--value", &s.useValue},
-        {"--difference", &s.useDifference}, {"--second-difference", &s.useSecondDifference},
-        {"--additive", &s.additive}, {"--multiplicative", &s.multiplicative}};
+    struct IntFlag {
+        const char* name;
+        int* value;
+        int least;
+    };
+    struct RangeFlag {
+        const char* name;
+        int* from;
+        int* to;
+    };
+    struct BoolFlag {
+        const char* name;
+        bool* value;
+    };
+    const IntFlag ints[] = {{"--validation", &s.validationLength, 1},
+                            {"--testing", &s.testingLength, 0},
+                            {"--prediction", &s.predictionLength, 0}};
+    const RangeFlag ranges[]
+        = {{"--season", &s.seasonFrom, &s.seasonTo},
+           {"--second-order-k", &s.secondOrderFrom, &s.secondOrderTo},
+           {"--period", &s.periodFrom, &s.periodTo},
+           {"--rule-inputs", &s.ruleInputsFrom, &s.ruleInputsTo},
+           {"--total", &s.totalFrom, &s.totalTo},
+           {"--value-lag", &s.valueLagFrom, &s.valueLagTo},
+           {"--difference-lag", &s.differenceLagFrom, &s.differenceLagTo},
+           {"--second-difference-lag", &s.secondDifferenceLagFrom, &s.secondDifferenceLagTo}};
+    const BoolFlag bools[] = {{"--inv", &s.invTrend},
+                              {"--avg", &s.avgTrend},
+                              {"--linear", &s.linear},
+                              {"--winters", &s.winters},
+                              {"--second-order", &s.secondOrder},
+                              {"--rule", &s.linguisticOld},
+                              {"--ling", &s.linguisticNew},
+                              {"--indep", &s.linguisticIndependent},
+                              {"--value", &s.useValue},
+                              {"--difference", &s.useDifference},
+                              {"--second-difference", &s.useSecondDifference},
+                              {"--additive", &s.additive},
+                              {"--multiplicative", &s.multiplicative}};
 
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -107,8 +130,8 @@ int main(int argc, char** argv)
         for (const RangeFlag& f : ranges)
             if (std::strcmp(arg, f.name) == 0) {
                 known = true;
-                if (i + 2 >= argc || !parse_int(argv[i + 1], *f.from) ||
-                    !parse_int(argv[i + 2], *f.to)) {
+                if (i + 2 >= argc || !parse_int(argv[i + 1], *f.from)
+                    || !parse_int(argv[i + 2], *f.to)) {
                     std::cerr << arg << ": expects two whole numbers FROM TO\n";
                     return 2;
                 }

@@ -34,7 +34,7 @@ void send_mouse(wxPlotCtrl* plot, wxEventType type, wxPoint at)
     plot->GetEventHandler()->ProcessEvent(e);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
             double y = 100;
             for (int i = 0; i < points; ++i) {
                 y += step(rng);
-                data.SetValue(i, i, i % 97 == 13 ? NAN : y);  // a few gaps
+                data.SetValue(i, i, i % 97 == 13 ? NAN : y); // a few gaps
             }
             plot->AddCurve(data, false, true);
         }

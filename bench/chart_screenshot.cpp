@@ -69,13 +69,13 @@ double gappy(int i)
     if (i == 61)
         return -inf;
     if (i == 89 || i == 91)
-        return nan;  // point 90 stands alone
+        return nan; // point 90 stands alone
     return 70 + 15 * std::cos(i * M_PI / 12);
 }
 
 double spiky(int i) { return i == 100 ? 1e250 : 130 + 10 * std::sin(i * 0.3); }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -84,8 +84,8 @@ int main(int argc, char** argv)
         wxInitAllImageHandlers();
         int rc = 0;
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "chart", wxPoint(0, 0), wxSize(820, 540));
-        wxPlotCtrl* plot = new wxPlotCtrl(frame, -1, wxDefaultPosition, wxDefaultSize, 0x220,
-                                          "wxPlotCtrl");
+        wxPlotCtrl* plot
+            = new wxPlotCtrl(frame, -1, wxDefaultPosition, wxDefaultSize, 0x220, "wxPlotCtrl");
         auto pen = [](int r, int g, int b, int width) {
             return wxGenericPen(wxGenericColour(r, g, b, 255), width, wxSOLID, wxCAP_ROUND,
                                 wxJOIN_ROUND);

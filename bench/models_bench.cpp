@@ -47,17 +47,16 @@ ptr<Predictor> build(bool averaged, bool winters, unsigned k, bool multiplicativ
 {
     ptr<Predictor> c = component(winters);
     if (!averaged)
-        return ptr<Predictor>(new TrendSeasonSerie(
-            ptr<TrendProducer>(new InverseFTransformTrend(c, period)),
-            ptr<ResidualProducer>(new ResidualProducer(k, period)),
-            residualizer(multiplicative, 0)));
-    ptr<Predictor> even(new TrendSeasonSerie(
-        ptr<TrendProducer>(new EvenComponentTrend(c, period)),
-        ptr<ResidualProducer>(new ResidualProducer(k, period)), residualizer(multiplicative, 0)));
-    ptr<Predictor> odd(new TrendSeasonSerie(
-        ptr<TrendProducer>(new OddComponentTrend(c, period)),
-        ptr<ResidualProducer>(new ResidualProducer(k, period)),
-        residualizer(multiplicative, period / 2)));
+        return ptr<Predictor>(
+            new TrendSeasonSerie(ptr<TrendProducer>(new InverseFTransformTrend(c, period)),
+                                 ptr<ResidualProducer>(new ResidualProducer(k, period)),
+                                 residualizer(multiplicative, 0)));
+    ptr<Predictor> even(new TrendSeasonSerie(ptr<TrendProducer>(new EvenComponentTrend(c, period)),
+                                             ptr<ResidualProducer>(new ResidualProducer(k, period)),
+                                             residualizer(multiplicative, 0)));
+    ptr<Predictor> odd(new TrendSeasonSerie(ptr<TrendProducer>(new OddComponentTrend(c, period)),
+                                            ptr<ResidualProducer>(new ResidualProducer(k, period)),
+                                            residualizer(multiplicative, period / 2)));
     return ptr<Predictor>(new AvgSerie(even, odd));
 }
 
@@ -89,8 +88,8 @@ double time_model(ptr<Predictor> model, doubleVector const& series, unsigned len
 
 int main(int argc, char** argv)
 {
-    const std::string path =
-        argc > 1 ? argv[1] : std::string(PALVEX_BENCH_DATA) + "/AirPassengers.txt";
+    const std::string path
+        = argc > 1 ? argv[1] : std::string(PALVEX_BENCH_DATA) + "/AirPassengers.txt";
     std::string name;
     Serie serie;
     if (!read_serie_file(path, name, serie)) {
@@ -107,10 +106,9 @@ int main(int argc, char** argv)
         for (bool winters : {false, true})
             for (unsigned k = 1; k <= 4; ++k)
                 for (bool multiplicative : {false, true}) {
-                    const std::string label = std::string(averaged ? "AvgTrend" : "InvTrend") +
-                                              "[k=" + std::to_string(k) + "] {" +
-                                              (winters ? "Winters" : "LinPred") + "} " +
-                                              (multiplicative ? "mul" : "add");
+                    const std::string label = std::string(averaged ? "AvgTrend" : "InvTrend")
+                        + "[k=" + std::to_string(k) + "] {" + (winters ? "Winters" : "LinPred")
+                        + "} " + (multiplicative ? "mul" : "add");
                     ptr<Predictor> model = build(averaged, winters, k, multiplicative);
                     const double t12 = time_model(model, series, 12, checksum);
                     const double t240 = time_model(model, series, 240, checksum);

@@ -5,25 +5,23 @@ namespace app {
 
 const char* const program_title = "Palvex ver.0.4";
 
-std::string about_caption()
-{
-    return std::string("About ") + program_title;
-}
+std::string about_caption() { return std::string("About ") + program_title; }
 
 std::string about_message(const std::string& osDescription)
 {
     // The name follows "the" without a blank, as the box has always shown it.
     return "Welcome to wxWidgets 2.8.9!\n\nThis is the" + std::string(program_title)
-        + "\n running under " + osDescription + ".\n\n Plot controls:\n\n"
-        "Move origin: Scrollbars, left-mouse drag on axis labels, arrow keys,\n"
-        "shift+ctrl+alt and left mouse drag.\n"
-        "Zoom plot: Select area with mouse or [qwe|asd|zxc] keys, where 's' fits plot.\n"
-        "Select curve: shift key cycles through them.\n"
-        "Delete curve: delete key.\n"
-        "Select points: shift + left mouse drag to select area.\n"
-        "Unselect points: ctrl + left mouse drag to select area.\n"
-        "Move cursor: Select point w/ left mouse button, move forward and,\n"
-        "backwards using ',<' or '.>' keys.\n";
+        + "\n running under " + osDescription
+        + ".\n\n Plot controls:\n\n"
+          "Move origin: Scrollbars, left-mouse drag on axis labels, arrow keys,\n"
+          "shift+ctrl+alt and left mouse drag.\n"
+          "Zoom plot: Select area with mouse or [qwe|asd|zxc] keys, where 's' fits plot.\n"
+          "Select curve: shift key cycles through them.\n"
+          "Delete curve: delete key.\n"
+          "Select points: shift + left mouse drag to select area.\n"
+          "Unselect points: ctrl + left mouse drag to select area.\n"
+          "Move cursor: Select point w/ left mouse button, move forward and,\n"
+          "backwards using ',<' or '.>' keys.\n";
 }
 
 } // namespace app

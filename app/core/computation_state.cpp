@@ -3,10 +3,7 @@
 namespace palvex {
 namespace app {
 
-void ComputationState::start()
-{
-    running_ = true;
-}
+void ComputationState::start() { running_ = true; }
 
 bool ComputationState::end()
 {

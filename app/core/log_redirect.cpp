@@ -25,10 +25,7 @@ void redirect_into(const char* path)
 
 } // namespace
 
-void initialize()
-{
-    redirect_into("log.txt");
-}
+void initialize() { redirect_into("log.txt"); }
 
 void finalize()
 {
@@ -50,7 +47,8 @@ std::string initialize(int argc, char** argv)
 
 void usage()
 {
-    std::cout << "usage:\n" << "Morvik.exe input_file [output_file]\n";
+    std::cout << "usage:\n"
+              << "Morvik.exe input_file [output_file]\n";
     std::cout.flush();
 }
 

@@ -58,10 +58,7 @@ ControlSpec button(int id, const char* name, const char* label)
     return ControlSpec{id, ControlKind::Button, name, label};
 }
 
-ControlSpec line(int id)
-{
-    return ControlSpec{id, ControlKind::StaticLine, "staticLine", ""};
-}
+ControlSpec line(int id) { return ControlSpec{id, ControlKind::StaticLine, "staticLine", ""}; }
 
 ControlSpec gauge(int id)
 {
@@ -95,7 +92,8 @@ std::vector<ControlSpec> build()
         spin(1468, "WxSpinCtrl4", 1, 100, 2, &S::periodFrom, idle),
         text(1469, "WxStaticText8", "To:"),
         text(1470, "WxStaticText9", "Period:"),
-        check(1471, "WxCheckBoxIntRule", "Lingustic - variables (old)", true, false, &S::linguisticOld),
+        check(1471, "WxCheckBoxIntRule", "Lingustic - variables (old)", true, false,
+              &S::linguisticOld),
         button(1472, "WxButtonSelSave", "Save selected"),
         button(1473, "WxButtonAllSave", "Save all"),
         check(1481, "WxCheckBoxInv", "InvTrend selected", true, true, &S::invTrend),
@@ -128,13 +126,15 @@ std::vector<ControlSpec> build()
         text(1530, "WxStaticTextTime", "                      "),
         text(1531, "wxPredText", "Predictors:"),
         text(1532, "WxStaticText13", "Time:"),
-        check(1534, "WxCheckBoxMultiplicative", "Multiplicative decomp.", true, true, &S::multiplicative),
+        check(1534, "WxCheckBoxMultiplicative", "Multiplicative decomp.", true, true,
+              &S::multiplicative),
         check(1535, "WxCheckBoxAdditive", "Additive decomposition", true, true, &S::additive),
         text(1537, "WxStaticText14", "Validation set:"),
         spin(1538, "WxSpinCtrlTrain", 1, 1000, 18, 1, 1000, 12, &S::validationLength, spinned),
         text(1540, "WxStaticText15", "Prediction values:"),
         // Reaches the record only when the dialog copies all its controls.
-        spin(1541, "WxSpinCtrlPredict", 0, 1000, 18, 1, 1000, 12, &S::predictionLength, CopyOn::Nothing),
+        spin(1541, "WxSpinCtrlPredict", 0, 1000, 18, 1, 1000, 12, &S::predictionLength,
+             CopyOn::Nothing),
         spin(1543, "WxSpinCtrl5", 0, 1000, 18, 0, 1000, 0, &S::testingLength, spinned),
         text(1544, "WxStaticText16", "Testing set:"),
     };

@@ -5,8 +5,8 @@
 // settings record that each input control fills. The dialog creates its
 // windows from this table; tests read it without a display.
 
-#include "forecasting/analysis/settings.h"
 #include "app/core/rgb.h"
+#include "forecasting/analysis/settings.h"
 
 #include <utility>
 #include <vector>
@@ -22,8 +22,8 @@ enum class CopyOn { Nothing, SpinUpdated, UpdateUI };
 struct ControlSpec {
     int id;
     ControlKind kind;
-    const char* name;      // the control's name, also its window name
-    const char* text;      // label of a check box, button or static text
+    const char* name; // the control's name, also its window name
+    const char* text; // label of a check box, button or static text
     // Spin: range and value at creation; check box: value (0 or 1).
     int minimum = 0;
     int maximum = 0;

@@ -22,8 +22,8 @@ std::string time_text(long elapsedMs, int current, int total, unsigned long memo
     const float e = done > 0 ? static_cast<float>(total / done * s) : s;
     const long long sec = static_cast<long long>(std::floor(s));
     const long long est = std::isfinite(e) ? static_cast<long long>(std::floor(e)) : 0;
-    return std::to_string(sec) + "s of " + std::to_string(est) + "s (est.), " + "Mem: "
-        + std::to_string(memoryBytes) + " ";
+    return std::to_string(sec) + "s of " + std::to_string(est) + "s (est.), "
+        + "Mem: " + std::to_string(memoryBytes) + " ";
 }
 
 unsigned long working_set_bytes()

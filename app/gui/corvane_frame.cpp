@@ -19,73 +19,83 @@
 #include <filesystem>
 #include <system_error>
 
-wxBEGIN_EVENT_TABLE(wxCorvaneFrame, wxFrame)
-    EVT_MENU(-1, wxCorvaneFrame::OnMenu)
-    EVT_CLOSE(wxCorvaneFrame::OnClose)
-    EVT_PLOTCTRL_ADD_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_DELETING_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_DELETED_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_CURVE_SEL_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_CURVE_SEL_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_MOUSE_MOTION(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_CLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_DOUBLECLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_POINT_CLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_POINT_DOUBLECLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_AREA_SEL_CREATING(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_AREA_SEL_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_AREA_SEL_CREATED(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_VIEW_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_VIEW_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_CURSOR_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_CURSOR_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_ERROR(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_BEGIN_TITLE_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_END_TITLE_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_BEGIN_X_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_END_X_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_BEGIN_Y_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_END_Y_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_MOUSE_FUNC_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_MOUSE_FUNC_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(wxCorvaneFrame, wxFrame) EVT_MENU(-1, wxCorvaneFrame::OnMenu) EVT_CLOSE(
+    wxCorvaneFrame::OnClose) EVT_PLOTCTRL_ADD_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_DELETING_CURVE(-1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_DELETED_CURVE(
+        -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_CURVE_SEL_CHANGING(-1,
+                                                                        wxCorvaneFrame::OnPlotCtrl)
+        EVT_PLOTCTRL_CURVE_SEL_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_MOUSE_MOTION(
+            -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_CLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
+            EVT_PLOTCTRL_DOUBLECLICKED(-1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_POINT_CLICKED(
+                -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_POINT_DOUBLECLICKED(-1,
+                                                                                 wxCorvaneFrame::
+                                                                                     OnPlotCtrl)
+                EVT_PLOTCTRL_AREA_SEL_CREATING(
+                    -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_AREA_SEL_CHANGING(-1,
+                                                                                   wxCorvaneFrame::
+                                                                                       OnPlotCtrl)
+                    EVT_PLOTCTRL_AREA_SEL_CREATED(
+                        -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_VIEW_CHANGING(-1,
+                                                                                   wxCorvaneFrame::
+                                                                                       OnPlotCtrl)
+                        EVT_PLOTCTRL_VIEW_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+                            EVT_PLOTCTRL_CURSOR_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+                                EVT_PLOTCTRL_CURSOR_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+                                    EVT_PLOTCTRL_ERROR(-1, wxCorvaneFrame::OnPlotCtrl)
+                                        EVT_PLOTCTRL_BEGIN_TITLE_EDIT(-1,
+                                                                      wxCorvaneFrame::OnPlotCtrl)
+                                            EVT_PLOTCTRL_END_TITLE_EDIT(-1,
+                                                                        wxCorvaneFrame::OnPlotCtrl)
+                                                EVT_PLOTCTRL_BEGIN_X_LABEL_EDIT(
+                                                    -1, wxCorvaneFrame::OnPlotCtrl)
+                                                    EVT_PLOTCTRL_END_X_LABEL_EDIT(
+                                                        -1, wxCorvaneFrame::OnPlotCtrl)
+                                                        EVT_PLOTCTRL_BEGIN_Y_LABEL_EDIT(
+                                                            -1, wxCorvaneFrame::OnPlotCtrl)
+                                                            EVT_PLOTCTRL_END_Y_LABEL_EDIT(
+                                                                -1, wxCorvaneFrame::OnPlotCtrl)
+                                                                EVT_PLOTCTRL_MOUSE_FUNC_CHANGING(
+                                                                    -1, wxCorvaneFrame::OnPlotCtrl)
+                                                                    EVT_PLOTCTRL_MOUSE_FUNC_CHANGED(
+                                                                        -1,
+                                                                        wxCorvaneFrame::OnPlotCtrl)
+                                                                        wxEND_EVENT_TABLE()
 
-namespace {
-
-const wxString fileFilter = "All files (*)|*";
-
-wxGenericPen solid_pen(palvex::app::Rgb c, int width)
+                                                                            namespace
 {
-    return wxGenericPen(wxGenericColour(c.r, c.g, c.b, 255), width, wxPENSTYLE_SOLID, wxCAP_ROUND,
-                        wxJOIN_ROUND);
-}
 
-std::string to_path(const wxString& s)
-{
-    return std::string(s.fn_str());
-}
+    const wxString fileFilter = "All files (*)|*";
 
-// The Plot menu's check items with the chart switch each one shows.
-struct Switch {
-    int id;
-    bool (wxPlotCtrl::*get)() const;
-    void (wxPlotCtrl::*set)(bool);
-};
+    wxGenericPen solid_pen(palvex::app::Rgb c, int width)
+    {
+        return wxGenericPen(wxGenericColour(c.r, c.g, c.b, 255), width, wxPENSTYLE_SOLID,
+                            wxCAP_ROUND, wxJOIN_ROUND);
+    }
 
-const Switch switches[] = {
-    {ID_SCROLL_ON_THUMB, &wxPlotCtrl::GetScrollOnThumbRelease, &wxPlotCtrl::SetScrollOnThumbRelease},
-    {ID_CROSSHAIR, &wxPlotCtrl::GetCrossHairCursor, &wxPlotCtrl::SetCrossHairCursor},
-    {ID_DRAW_SYMBOLS, &wxPlotCtrl::GetDrawSymbols, &wxPlotCtrl::SetDrawSymbols},
-    {ID_DRAW_LINES, &wxPlotCtrl::GetDrawLines, &wxPlotCtrl::SetDrawLines},
-    {ID_DRAW_SPLINE, &wxPlotCtrl::GetDrawSpline, &wxPlotCtrl::SetDrawSpline},
-    {ID_DRAW_GRID, &wxPlotCtrl::GetDrawGrid, &wxPlotCtrl::SetDrawGrid},
-    {ID_SHOW_XAXIS, &wxPlotCtrl::GetShowXAxis, &wxPlotCtrl::SetShowXAxis},
-    {ID_SHOW_YAXIS, &wxPlotCtrl::GetShowYAxis, &wxPlotCtrl::SetShowYAxis},
-    {ID_SHOW_XAXIS_LABEL, &wxPlotCtrl::GetShowXAxisLabel, &wxPlotCtrl::SetShowXAxisLabel},
-    {ID_SHOW_YAXIS_LABEL, &wxPlotCtrl::GetShowYAxisLabel, &wxPlotCtrl::SetShowYAxisLabel},
-    {ID_SHOW_TITLE, &wxPlotCtrl::GetShowPlotTitle, &wxPlotCtrl::SetShowPlotTitle},
-    {ID_SHOW_KEY, &wxPlotCtrl::GetShowKey, &wxPlotCtrl::SetShowKey},
-};
+    std::string to_path(const wxString& s) { return std::string(s.fn_str()); }
+
+    // The Plot menu's check items with the chart switch each one shows.
+    struct Switch {
+        int id;
+        bool (wxPlotCtrl::*get)() const;
+        void (wxPlotCtrl::*set)(bool);
+    };
+
+    const Switch switches[] = {
+        {ID_SCROLL_ON_THUMB, &wxPlotCtrl::GetScrollOnThumbRelease,
+         &wxPlotCtrl::SetScrollOnThumbRelease},
+        {ID_CROSSHAIR, &wxPlotCtrl::GetCrossHairCursor, &wxPlotCtrl::SetCrossHairCursor},
+        {ID_DRAW_SYMBOLS, &wxPlotCtrl::GetDrawSymbols, &wxPlotCtrl::SetDrawSymbols},
+        {ID_DRAW_LINES, &wxPlotCtrl::GetDrawLines, &wxPlotCtrl::SetDrawLines},
+        {ID_DRAW_SPLINE, &wxPlotCtrl::GetDrawSpline, &wxPlotCtrl::SetDrawSpline},
+        {ID_DRAW_GRID, &wxPlotCtrl::GetDrawGrid, &wxPlotCtrl::SetDrawGrid},
+        {ID_SHOW_XAXIS, &wxPlotCtrl::GetShowXAxis, &wxPlotCtrl::SetShowXAxis},
+        {ID_SHOW_YAXIS, &wxPlotCtrl::GetShowYAxis, &wxPlotCtrl::SetShowYAxis},
+        {ID_SHOW_XAXIS_LABEL, &wxPlotCtrl::GetShowXAxisLabel, &wxPlotCtrl::SetShowXAxisLabel},
+        {ID_SHOW_YAXIS_LABEL, &wxPlotCtrl::GetShowYAxisLabel, &wxPlotCtrl::SetShowYAxisLabel},
+        {ID_SHOW_TITLE, &wxPlotCtrl::GetShowPlotTitle, &wxPlotCtrl::SetShowPlotTitle},
+        {ID_SHOW_KEY, &wxPlotCtrl::GetShowKey, &wxPlotCtrl::SetShowKey},
+    };
 
 } // namespace
 
@@ -108,8 +118,10 @@ wxCorvaneFrame::wxCorvaneFrame()
                               "Delay scrolling until thumb is released");
     plotMenu->AppendCheckItem(ID_CROSSHAIR, "Crosshair cursor", "Show the cursor as a crosshair");
     plotMenu->AppendSeparator();
-    plotMenu->AppendCheckItem(ID_DRAW_SYMBOLS, "Draw curve symbols", "Draw symbols for each curve data point");
-    plotMenu->AppendCheckItem(ID_DRAW_LINES, "Draw curve lines", "Draw the curves as interconnecting lines");
+    plotMenu->AppendCheckItem(ID_DRAW_SYMBOLS, "Draw curve symbols",
+                              "Draw symbols for each curve data point");
+    plotMenu->AppendCheckItem(ID_DRAW_LINES, "Draw curve lines",
+                              "Draw the curves as interconnecting lines");
     plotMenu->AppendCheckItem(ID_DRAW_SPLINE, "Draw curve spline", "Draw the curves as splines");
     plotMenu->AppendCheckItem(ID_DRAW_GRID, "Draw plot grid", "Draw the gridlines in the plot");
     plotMenu->AppendSeparator();
@@ -129,18 +141,21 @@ wxCorvaneFrame::wxCorvaneFrame()
     menuBar->Append(helpMenu, "&Help");
     SetMenuBar(menuBar);
 
-    auto* splitter = new wxSplitterWindow(this, -1, wxDefaultPosition, wxDefaultSize, wxSP_3D, "splitter");
+    auto* splitter
+        = new wxSplitterWindow(this, -1, wxDefaultPosition, wxDefaultSize, wxSP_3D, "splitter");
     splitter->SetMinimumPaneSize(50);
     splitter->SetSashGravity(0.9);
-    infoText = new wxTextCtrl(splitter, -1, "", wxDefaultPosition, wxDefaultSize,
-                              wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH, wxDefaultValidator, "text");
+    infoText
+        = new wxTextCtrl(splitter, -1, "", wxDefaultPosition, wxDefaultSize,
+                         wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH, wxDefaultValidator, "text");
     plotCtrl = new wxPlotCtrl(splitter, -1, wxDefaultPosition, wxDefaultSize, 0x220, "wxPlotCtrl");
 
     settings = std::make_unique<GUISettings>(this);
     commands = palvex::app::make_result_commands(*this);
-    methodsDlg = new MethodsDlg(this, settings.get(), 1, "Methods", wxDefaultPosition, wxDefaultSize,
-                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX
-                                    | wxSTAY_ON_TOP | wxDIALOG_NO_PARENT);
+    methodsDlg
+        = new MethodsDlg(this, settings.get(), 1, "Methods", wxDefaultPosition, wxDefaultSize,
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSTAY_ON_TOP
+                             | wxDIALOG_NO_PARENT);
     methodsDlg->Show(true);
 
     infoText->SetInsertionPointEnd();
@@ -277,7 +292,8 @@ void wxCorvaneFrame::OnPlotCtrl(wxPlotCtrlEvent& event)
         const bool onPoint = plotCtrl->IsCursorValid();
         if (onPoint) {
             const wxPoint2DDouble p = plotCtrl->GetCursorPoint();
-            cursor = {plotCtrl->GetCursorCurveIndex(), plotCtrl->GetCursorDataIndex(), p.m_x, p.m_y};
+            cursor
+                = {plotCtrl->GetCursorCurveIndex(), plotCtrl->GetCursorDataIndex(), p.m_x, p.m_y};
         }
         text = palvex::app::mouse_motion_text(event.GetX(), event.GetY(), active,
                                               onPoint ? &cursor : nullptr);
@@ -293,9 +309,9 @@ void wxCorvaneFrame::OnPlotCtrl(wxPlotCtrlEvent& event)
 
 void wxCorvaneFrame::showAbout()
 {
-    wxMessageDialog box(this, wxString::FromUTF8(palvex::app::about_message(to_path(wxGetOsDescription()))),
-                        wxString::FromUTF8(palvex::app::about_caption()), wxOK | wxSTAY_ON_TOP,
-                        wxDefaultPosition);
+    wxMessageDialog box(
+        this, wxString::FromUTF8(palvex::app::about_message(to_path(wxGetOsDescription()))),
+        wxString::FromUTF8(palvex::app::about_caption()), wxOK | wxSTAY_ON_TOP, wxDefaultPosition);
     box.SetSize(100, 100, 200, 200, wxSIZE_AUTO);
     box.ShowModal();
 }
@@ -348,10 +364,7 @@ void wxCorvaneFrame::SaveSelected(const wxString& path, int curveIndex)
         palvex::app::save_selected(*this, to_path(path), curveIndex);
 }
 
-norva::data::Settings& wxCorvaneFrame::settingsRecord()
-{
-    return *settings;
-}
+norva::data::Settings& wxCorvaneFrame::settingsRecord() { return *settings; }
 
 void wxCorvaneFrame::replaceAnalyzer(std::unique_ptr<norva::data::DataAnalyzer> next)
 {
@@ -377,12 +390,10 @@ void wxCorvaneFrame::endComputation()
         methodsDlg->endComputation();
 }
 
-bool wxCorvaneFrame::computing() const
-{
-    return methodsDlg && methodsDlg->isComputing();
-}
+bool wxCorvaneFrame::computing() const { return methodsDlg && methodsDlg->isComputing(); }
 
-void wxCorvaneFrame::addCurve(const doubleVector& values, palvex::app::Rgb colour, int width, int variant)
+void wxCorvaneFrame::addCurve(const doubleVector& values, palvex::app::Rgb colour, int width,
+                              int variant)
 {
     addTaggedCurve(values, solid_pen(colour, width), variant < 0 ? wxPlotCurve::kNoTag : variant);
 }
@@ -391,31 +402,28 @@ void wxCorvaneFrame::addInfo(const std::string& text, palvex::app::Rgb colour)
 {
     if (!infoText)
         return;
-    infoText->SetDefaultStyle(wxTextAttr(wxColour(colour.r, colour.g, colour.b), wxNullColour, wxNullFont));
+    infoText->SetDefaultStyle(
+        wxTextAttr(wxColour(colour.r, colour.g, colour.b), wxNullColour, wxNullFont));
     infoText->AppendText(wxString::FromUTF8(text));
 }
 
-int wxCorvaneFrame::curveCount() const
-{
-    return plotCtrl ? plotCtrl->GetCurveCount() : 0;
-}
+int wxCorvaneFrame::curveCount() const { return plotCtrl ? plotCtrl->GetCurveCount() : 0; }
 
 std::vector<double> wxCorvaneFrame::curveValues(int curve) const
 {
-    const wxPlotData* data = plotCtrl ? static_cast<const wxPlotCtrl*>(plotCtrl)->GetDataCurve(curve) : nullptr;
+    const wxPlotData* data
+        = plotCtrl ? static_cast<const wxPlotCtrl*>(plotCtrl)->GetDataCurve(curve) : nullptr;
     return data ? data->GetYData() : std::vector<double>();
 }
 
 int wxCorvaneFrame::curveVariant(int curve) const
 {
-    const wxPlotData* data = plotCtrl ? static_cast<const wxPlotCtrl*>(plotCtrl)->GetDataCurve(curve) : nullptr;
+    const wxPlotData* data
+        = plotCtrl ? static_cast<const wxPlotCtrl*>(plotCtrl)->GetDataCurve(curve) : nullptr;
     return data && data->GetTag() >= 0 ? static_cast<int>(data->GetTag()) : -1;
 }
 
-int wxCorvaneFrame::activeCurve() const
-{
-    return plotCtrl ? plotCtrl->GetActiveIndex() : -1;
-}
+int wxCorvaneFrame::activeCurve() const { return plotCtrl ? plotCtrl->GetActiveIndex() : -1; }
 
 bool wxCorvaneFrame::askSaveFile(std::string& path)
 {

@@ -95,7 +95,8 @@ public:
     void endComputation() override;
     bool computing() const override;
     void resetPlot() override;
-    void addCurve(const doubleVector& values, palvex::app::Rgb colour, int width, int variant) override;
+    void addCurve(const doubleVector& values, palvex::app::Rgb colour, int width,
+                  int variant) override;
     void addInfo(const std::string& text, palvex::app::Rgb colour) override;
     int curveCount() const override;
     std::vector<double> curveValues(int curve) const override;

@@ -5,7 +5,7 @@
 
 #include <wx/app.h>
 
-GUISettings::GUISettings(wxCorvaneFrame* frame) : frame(frame) {}
+GUISettings::GUISettings(wxCorvaneFrame* frame) : frame(frame) { }
 
 void GUISettings::setGauge(int current, int total)
 {

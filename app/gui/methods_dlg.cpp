@@ -21,99 +21,134 @@ using palvex::app::ControlKind;
 using palvex::app::ControlSpec;
 namespace ids = palvex::app::ids;
 
-wxBEGIN_EVENT_TABLE(MethodsDlg, wxDialog)
-    EVT_CLOSE(MethodsDlg::OnClose)
-    EVT_ACTIVATE(MethodsDlg::MethodsDlgActivate)
-    EVT_SPINCTRL(1543, MethodsDlg::WxSpinCtrl5Updated)
-    EVT_SPINCTRL(1538, MethodsDlg::WxSpinCtrlTrainUpdated)
-    EVT_SPINCTRL(1492, MethodsDlg::WxSpinCtrlVarsToUpdated)
-    EVT_SPINCTRL(1490, MethodsDlg::WxSpinCtrlVarsFromUpdated)
-    EVT_SPINCTRL(1452, MethodsDlg::WxSpinCtrlInvToUpdated)
-    EVT_SPINCTRL(1450, MethodsDlg::WxSpinCtrlInvFromUpdated)
-    EVT_SPINCTRL(1448, MethodsDlg::WxSpinCtrlPredUpdated)
-    EVT_UPDATE_UI(1535, MethodsDlg::WxCheckBoxAdditiveUpdateUI)
-    EVT_UPDATE_UI(1534, MethodsDlg::WxCheckBoxMultiplicativeUpdateUI)
-    EVT_UPDATE_UI(1527, MethodsDlg::wxSpinCtrlTotToUpdateUI)
-    EVT_UPDATE_UI(1525, MethodsDlg::WxSpinCtrlTotFromUpdateUI)
-    EVT_UPDATE_UI(1521, MethodsDlg::WxSpinCtrlDiff2ToUpdateUI)
-    EVT_UPDATE_UI(1519, MethodsDlg::WxSpinCtrlDiff2FromUpdateUI)
-    EVT_UPDATE_UI(1515, MethodsDlg::WxSpinCtrlDiffToUpdateUI)
-    EVT_UPDATE_UI(1513, MethodsDlg::WxSpinCtrlDiffFromUpdateUI)
-    EVT_UPDATE_UI(1509, MethodsDlg::WxSpinCtrlValToUpdateUI)
-    EVT_UPDATE_UI(1508, MethodsDlg::WxSpinCtrlValFromUpdateUI)
-    EVT_UPDATE_UI(1502, MethodsDlg::WxCheckBoxDiff2UpdateUI)
-    EVT_UPDATE_UI(1501, MethodsDlg::WxCheckBoxDiffUpdateUI)
-    EVT_UPDATE_UI(1500, MethodsDlg::WxCheckBoxValueUpdateUI)
-    EVT_UPDATE_UI(1498, MethodsDlg::WxCheckBoxIndepLingUpdateUI)
-    EVT_UPDATE_UI(1497, MethodsDlg::WxCheckBoxLingUpdateUI)
-    EVT_UPDATE_UI(1481, MethodsDlg::WxCheckBoxInvUpdateUI)
-    EVT_UPDATE_UI(1471, MethodsDlg::WxCheckBoxIntRuleUpdateUI)
-    EVT_UPDATE_UI(1468, MethodsDlg::WxSpinCtrl4UpdateUI)
-    EVT_UPDATE_UI(1467, MethodsDlg::WxSpinCtrl3UpdateUI)
-    EVT_UPDATE_UI(1465, MethodsDlg::WxSpinCtrl2UpdateUI)
-    EVT_UPDATE_UI(1464, MethodsDlg::WxSpinCtrl1UpdateUI)
-    EVT_UPDATE_UI(1463, MethodsDlg::WxCheckBoxSecondUpdateUI)
-    EVT_UPDATE_UI(1462, MethodsDlg::WxCheckBoxWintersUpdateUI)
-    EVT_UPDATE_UI(1461, MethodsDlg::WxCheckBoxLinearUpdateUI)
-    EVT_UPDATE_UI(1459, MethodsDlg::WxCheckBoxAvgUpdateUI)
-    EVT_BUTTON(1473, MethodsDlg::WxButtonAllSaveClick)
-    EVT_BUTTON(1472, MethodsDlg::WxButtonSelSaveClick)
-    EVT_BUTTON(1454, MethodsDlg::WxButtonRecomputeClick)
-    EVT_CHECKBOX(1463, MethodsDlg::WxCheckBoxSecondClick)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MethodsDlg, wxDialog) EVT_CLOSE(MethodsDlg::OnClose) EVT_ACTIVATE(
+    MethodsDlg::MethodsDlgActivate) EVT_SPINCTRL(1543, MethodsDlg::WxSpinCtrl5Updated)
+    EVT_SPINCTRL(1538, MethodsDlg::WxSpinCtrlTrainUpdated) EVT_SPINCTRL(
+        1492,
+        MethodsDlg::WxSpinCtrlVarsToUpdated) EVT_SPINCTRL(1490,
+                                                          MethodsDlg::WxSpinCtrlVarsFromUpdated)
+        EVT_SPINCTRL(1452, MethodsDlg::WxSpinCtrlInvToUpdated) EVT_SPINCTRL(
+            1450,
+            MethodsDlg::WxSpinCtrlInvFromUpdated) EVT_SPINCTRL(1448,
+                                                               MethodsDlg::WxSpinCtrlPredUpdated)
+            EVT_UPDATE_UI(1535, MethodsDlg::WxCheckBoxAdditiveUpdateUI) EVT_UPDATE_UI(
+                1534,
+                MethodsDlg::
+                    WxCheckBoxMultiplicativeUpdateUI) EVT_UPDATE_UI(1527,
+                                                                    MethodsDlg::
+                                                                        wxSpinCtrlTotToUpdateUI)
+                EVT_UPDATE_UI(1525, MethodsDlg::WxSpinCtrlTotFromUpdateUI) EVT_UPDATE_UI(
+                    1521,
+                    MethodsDlg::
+                        WxSpinCtrlDiff2ToUpdateUI) EVT_UPDATE_UI(1519,
+                                                                 MethodsDlg::
+                                                                     WxSpinCtrlDiff2FromUpdateUI)
+                    EVT_UPDATE_UI(1515, MethodsDlg::WxSpinCtrlDiffToUpdateUI) EVT_UPDATE_UI(
+                        1513,
+                        MethodsDlg::
+                            WxSpinCtrlDiffFromUpdateUI) EVT_UPDATE_UI(1509,
+                                                                      MethodsDlg::
+                                                                          WxSpinCtrlValToUpdateUI)
+                        EVT_UPDATE_UI(1508, MethodsDlg::WxSpinCtrlValFromUpdateUI) EVT_UPDATE_UI(
+                            1502,
+                            MethodsDlg::
+                                WxCheckBoxDiff2UpdateUI) EVT_UPDATE_UI(1501,
+                                                                       MethodsDlg::
+                                                                           WxCheckBoxDiffUpdateUI)
+                            EVT_UPDATE_UI(1500, MethodsDlg::WxCheckBoxValueUpdateUI) EVT_UPDATE_UI(
+                                1498,
+                                MethodsDlg::
+                                    WxCheckBoxIndepLingUpdateUI) EVT_UPDATE_UI(1497,
+                                                                               MethodsDlg::
+                                                                                   WxCheckBoxLingUpdateUI)
+                                EVT_UPDATE_UI(1481, MethodsDlg::WxCheckBoxInvUpdateUI) EVT_UPDATE_UI(
+                                    1471, MethodsDlg::WxCheckBoxIntRuleUpdateUI)
+                                    EVT_UPDATE_UI(1468, MethodsDlg::WxSpinCtrl4UpdateUI) EVT_UPDATE_UI(
+                                        1467,
+                                        MethodsDlg::
+                                            WxSpinCtrl3UpdateUI) EVT_UPDATE_UI(1465,
+                                                                               MethodsDlg::
+                                                                                   WxSpinCtrl2UpdateUI)
+                                        EVT_UPDATE_UI(1464, MethodsDlg::WxSpinCtrl1UpdateUI)
+                                            EVT_UPDATE_UI(1463,
+                                                          MethodsDlg::WxCheckBoxSecondUpdateUI)
+                                                EVT_UPDATE_UI(1462,
+                                                              MethodsDlg::WxCheckBoxWintersUpdateUI)
+                                                    EVT_UPDATE_UI(
+                                                        1461, MethodsDlg::WxCheckBoxLinearUpdateUI)
+                                                        EVT_UPDATE_UI(
+                                                            1459, MethodsDlg::WxCheckBoxAvgUpdateUI)
+                                                            EVT_BUTTON(
+                                                                1473,
+                                                                MethodsDlg::WxButtonAllSaveClick)
+                                                                EVT_BUTTON(1472,
+                                                                           MethodsDlg::
+                                                                               WxButtonSelSaveClick)
+                                                                    EVT_BUTTON(
+                                                                        1454,
+                                                                        MethodsDlg::
+                                                                            WxButtonRecomputeClick)
+                                                                        EVT_CHECKBOX(
+                                                                            1463,
+                                                                            MethodsDlg::
+                                                                                WxCheckBoxSecondClick)
+                                                                            wxEND_EVENT_TABLE()
 
-namespace {
-
-const wxPoint dialogPosition(550, 50);
-const wxSize dialogSize(400, 450);
-constexpr int gap = 6;  // between neighbouring controls
-constexpr int centre = wxALIGN_CENTER_VERTICAL;
-
-wxWindow* create_control(wxWindow* panel, const ControlSpec& c)
+                                                                                namespace
 {
-    const wxString text = wxString::FromUTF8(c.text);
-    switch (c.kind) {
-    case ControlKind::SpinCtrl:
-        return new wxSpinCtrl(panel, c.id, wxString::Format("%d", c.initial), wxDefaultPosition,
-                              wxDefaultSize, wxSP_ARROW_KEYS, c.minimum, c.maximum, c.initial,
-                              "wxSpinCtrl");
-    case ControlKind::CheckBox: {
-        auto* box = new wxCheckBox(panel, c.id, text, wxDefaultPosition, wxDefaultSize, 0,
-                                   wxDefaultValidator, c.name);
-        box->SetValue(c.initial != 0);
-        return box;
+
+    const wxPoint dialogPosition(550, 50);
+    const wxSize dialogSize(400, 450);
+    constexpr int gap = 6; // between neighbouring controls
+    constexpr int centre = wxALIGN_CENTER_VERTICAL;
+
+    wxWindow* create_control(wxWindow * panel, const ControlSpec& c)
+    {
+        const wxString text = wxString::FromUTF8(c.text);
+        switch (c.kind) {
+        case ControlKind::SpinCtrl:
+            return new wxSpinCtrl(panel, c.id, wxString::Format("%d", c.initial), wxDefaultPosition,
+                                  wxDefaultSize, wxSP_ARROW_KEYS, c.minimum, c.maximum, c.initial,
+                                  "wxSpinCtrl");
+        case ControlKind::CheckBox: {
+            auto* box = new wxCheckBox(panel, c.id, text, wxDefaultPosition, wxDefaultSize, 0,
+                                       wxDefaultValidator, c.name);
+            box->SetValue(c.initial != 0);
+            return box;
+        }
+        case ControlKind::Button:
+            return new wxButton(panel, c.id, text, wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, c.name);
+        case ControlKind::StaticLine:
+            return new wxStaticLine(panel, c.id, wxDefaultPosition, wxSize(370, -1),
+                                    wxLI_HORIZONTAL, c.name);
+        case ControlKind::Gauge: {
+            auto* gauge = new wxGauge(panel, c.id, c.maximum, wxDefaultPosition, wxSize(366, 16),
+                                      wxGA_HORIZONTAL, wxDefaultValidator, c.name);
+            gauge->SetRange(c.maximum);
+            gauge->SetValue(0);
+            return gauge;
+        }
+        case ControlKind::StaticText:
+            break;
+        }
+        // The two progress labels keep the width the layout gives them.
+        const long style
+            = (c.id == ids::predictorsText || c.id == ids::timeText) ? wxST_NO_AUTORESIZE : 0;
+        auto* label
+            = new wxStaticText(panel, c.id, text, wxDefaultPosition, wxDefaultSize, style, c.name);
+        if (c.emphasised) {
+            label->SetForegroundColour(wxColour(c.colour.r, c.colour.g, c.colour.b));
+            label->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD,
+                                  false, "", wxFONTENCODING_DEFAULT));
+        }
+        return label;
     }
-    case ControlKind::Button:
-        return new wxButton(panel, c.id, text, wxDefaultPosition, wxDefaultSize, 0,
-                            wxDefaultValidator, c.name);
-    case ControlKind::StaticLine:
-        return new wxStaticLine(panel, c.id, wxDefaultPosition, wxSize(370, -1), wxLI_HORIZONTAL,
-                                c.name);
-    case ControlKind::Gauge: {
-        auto* gauge = new wxGauge(panel, c.id, c.maximum, wxDefaultPosition, wxSize(366, 16),
-                                  wxGA_HORIZONTAL, wxDefaultValidator, c.name);
-        gauge->SetRange(c.maximum);
-        gauge->SetValue(0);
-        return gauge;
-    }
-    case ControlKind::StaticText:
-        break;
-    }
-    // The two progress labels keep the width the layout gives them.
-    const long style = (c.id == ids::predictorsText || c.id == ids::timeText) ? wxST_NO_AUTORESIZE : 0;
-    auto* label = new wxStaticText(panel, c.id, text, wxDefaultPosition, wxDefaultSize, style, c.name);
-    if (c.emphasised) {
-        label->SetForegroundColour(wxColour(c.colour.r, c.colour.g, c.colour.b));
-        label->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
-                              "", wxFONTENCODING_DEFAULT));
-    }
-    return label;
-}
 
 } // namespace
 
-MethodsDlg::MethodsDlg(wxWindow* parent, GUISettings* settings, wxWindowID id, const wxString& title,
-                       const wxPoint& pos, const wxSize& size, long style)
+MethodsDlg::MethodsDlg(wxWindow* parent, GUISettings* settings, wxWindowID id,
+                       const wxString& title, const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style, "dialog"), settings(settings)
 {
     CreateGUIControls();
@@ -342,26 +377,20 @@ void MethodsDlg::setGauge(int current, int total)
     WxGauge1->SetRange(range);
     WxGauge1->SetValue(std::clamp(current, 0, range));
     WxStaticTextPreds->SetLabel(palvex::app::predictors_text(current, total));
-    WxStaticTextTime->SetLabel(palvex::app::time_text(stopWatch.Time(), current, total,
-                                                      palvex::app::working_set_bytes()));
+    WxStaticTextTime->SetLabel(
+        palvex::app::time_text(stopWatch.Time(), current, total, palvex::app::working_set_bytes()));
     Update();
 }
 
-bool MethodsDlg::getInvState()
-{
-    return WxCheckBoxInv->GetValue();
-}
+bool MethodsDlg::getInvState() { return WxCheckBoxInv->GetValue(); }
 
 // The dialog stays for the whole run: closing it does nothing.
-void MethodsDlg::OnClose(wxCloseEvent&) {}
+void MethodsDlg::OnClose(wxCloseEvent&) { }
 
 // Nothing of the dialog's own; the toolkit still restores the focus.
-void MethodsDlg::MethodsDlgActivate(wxActivateEvent& event)
-{
-    event.Skip();
-}
+void MethodsDlg::MethodsDlgActivate(wxActivateEvent& event) { event.Skip(); }
 
-void MethodsDlg::WxCheckBoxSecondClick(wxCommandEvent&) {}
+void MethodsDlg::WxCheckBoxSecondClick(wxCommandEvent&) { }
 
 void MethodsDlg::WxButtonRecomputeClick(wxCommandEvent&)
 {
@@ -401,7 +430,7 @@ void MethodsDlg::WxSpinCtrlPredUpdated(wxSpinEvent&)
 }
 
 // Each handler copies its own control into the record.
-#define PALVEX_COPY_HANDLER(handler, eventType, id) \
+#define PALVEX_COPY_HANDLER(handler, eventType, id)                                                \
     void MethodsDlg::handler(eventType&) { copyControl(id); }
 
 PALVEX_COPY_HANDLER(WxSpinCtrlInvFromUpdated, wxSpinEvent, 1450)

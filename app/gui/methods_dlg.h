@@ -32,8 +32,8 @@ public:
     MethodsDlg(wxWindow* parent, GUISettings* settings, wxWindowID id = 1,
                const wxString& title = "Methods", const wxPoint& pos = wxDefaultPosition,
                const wxSize& size = wxDefaultSize,
-               long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX
-                   | wxSTAY_ON_TOP | wxDIALOG_NO_PARENT);
+               long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxSTAY_ON_TOP
+                   | wxDIALOG_NO_PARENT);
 
     // Copies every control into the record, clears the stop request and
     // returns the record.

@@ -10,7 +10,9 @@ namespace data {
 
 AnalyseInfo::AnalyseInfo(yasper::ptr<Predictor> p, std::string n, double validation)
     : predictor(std::move(p)), name(std::move(n)), validationError(validation),
-      testingError(math::real_inf) {}
+      testingError(math::real_inf)
+{
+}
 
 bool error_ranks_before(double a, double b)
 {

@@ -1,5 +1,4 @@
-#ifndef FORECASTING_ANALYSIS_ANALYSE_INFO_H
-#define FORECASTING_ANALYSIS_ANALYSE_INFO_H
+#pragma once
 
 #include <string>
 
@@ -29,5 +28,3 @@ bool error_ranks_before(double a, double b);
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef FORECASTING_ANALYSIS_COMPONENT_PREDICTOR_H
-#define FORECASTING_ANALYSIS_COMPONENT_PREDICTOR_H
+#pragma once
 
 #include <string>
 #include <utility>
@@ -17,10 +16,10 @@ struct ComponentPredictor {
     yasper::ptr<Predictor> predictor;
 
     ComponentPredictor(yasper::ptr<Predictor> p, std::string n)
-        : name(std::move(n)), predictor(std::move(p)) {}
+        : name(std::move(n)), predictor(std::move(p))
+    {
+    }
 };
 
 } // namespace data
 } // namespace norva
-
-#endif

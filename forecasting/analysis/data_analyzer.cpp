@@ -16,13 +16,13 @@
 #include "forecasting/residuals/additive_residualizer.h"
 #include "forecasting/residuals/multiplicative_residualizer.h"
 #include "forecasting/residuals/residualizer.h"
+#include "forecasting/series/select.h"
+#include "forecasting/series/serie.h"
+#include "forecasting/series/serie_file.h"
 #include "forecasting/trends/even_component_trend.h"
 #include "forecasting/trends/inverse_f_transform_trend.h"
 #include "forecasting/trends/odd_component_trend.h"
 #include "forecasting/trends/trend_producer.h"
-#include "forecasting/series/select.h"
-#include "forecasting/series/serie.h"
-#include "forecasting/series/serie_file.h"
 #include "numerics/core/constants.h"
 #include "numerics/linalg/double_vector.h"
 #include "numerics/text/decimal_point.h"
@@ -68,18 +68,14 @@ PredictorPtr make_model(yasper::ptr<TrendProducer> trend, unsigned seasons, unsi
 // Values of an inclusive, upward range that a season model can use: a range
 // whose start exceeds its end gives none, and counts below 1 are skipped
 // (a model needs at least one season, and a season at least one value).
-template <class F>
-void for_range(long long from, long long to, long long step, F&& f)
+template <class F> void for_range(long long from, long long to, long long step, F&& f)
 {
     for (long long x = from; x <= to; x += step)
         if (x >= 1)
             f(unsigned(x));
 }
 
-std::string str(unsigned x)
-{
-    return real_to_string<unsigned>(x);
-}
+std::string str(unsigned x) { return real_to_string<unsigned>(x); }
 
 // The numbers of a value row: single blanks between them, a line feed after
 // the last; nothing for an empty vector.
@@ -142,9 +138,9 @@ void DataAnalyzer::initComponentPredictors()
 
 // The rule-based and linguistic groups need the fuzzy engine; their slots
 // in the building order stay empty until it is wired in.
-void DataAnalyzer::initRuleComponentPredictor() {}
-void DataAnalyzer::initLinguisticComponentPredictor() {}
-void DataAnalyzer::initIndependentLinguisticComponentPredictor() {}
+void DataAnalyzer::initRuleComponentPredictor() { }
+void DataAnalyzer::initLinguisticComponentPredictor() { }
+void DataAnalyzer::initIndependentLinguisticComponentPredictor() { }
 
 void DataAnalyzer::initSecondOrderInvTrComponentPredictor()
 {
@@ -226,9 +222,9 @@ double DataAnalyzer::analyze(const std::string& fileName)
     const long long t = settings->testingLength > 0 ? settings->testingLength : 0;
     const long long v = std::max(settings->validationLength, 0);
     const long long f = settings->predictionLength;
-    const long long nKnown = n - t;     // values before the testing part
+    const long long nKnown = n - t; // values before the testing part
     const long long trainEnd = nKnown - v;
-    const bool parts = trainEnd >= 0;   // N >= t + v
+    const bool parts = trainEnd >= 0; // N >= t + v
     validationLength = unsigned(v);
 
     Serie whole(data);
@@ -263,8 +259,8 @@ double DataAnalyzer::analyze(const std::string& fileName)
             if (bestPredictor) {
                 // A forecast that fails leaves its block out.
                 try {
-                    const doubleVector forecast =
-                        select_ptr(bestPredictor, unsigned(nKnown), unsigned(n), 1);
+                    const doubleVector forecast
+                        = select_ptr(bestPredictor, unsigned(nKnown), unsigned(n), 1);
                     write_block(best, range_heading("predicted testing data from ", nKnown, n - 1),
                                 forecast);
                 } catch (...) {
@@ -275,8 +271,8 @@ double DataAnalyzer::analyze(const std::string& fileName)
     if (f > 0 && bestPredictor) {
         bestPredictor->setValues(data);
         try {
-            const doubleVector forecast =
-                select_ptr(bestPredictor, unsigned(n), unsigned(n + f), 1);
+            const doubleVector forecast
+                = select_ptr(bestPredictor, unsigned(n), unsigned(n + f), 1);
             write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
         } catch (...) {
         }
@@ -360,7 +356,7 @@ void DataAnalyzer::writeBestPrediction(std::ostream& os)
         try {
             write_values(line, select_ptr(best, 0, n + f, 1));
         } catch (...) {
-            continue;  // a series whose forecasts fail is left out
+            continue; // a series whose forecasts fail is left out
         }
         os << r.name << ": " << line.str();
     }

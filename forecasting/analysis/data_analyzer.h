@@ -1,5 +1,4 @@
-#ifndef FORECASTING_ANALYSIS_DATA_ANALYZER_H
-#define FORECASTING_ANALYSIS_DATA_ANALYZER_H
+#pragma once
 
 #include <iosfwd>
 #include <string>
@@ -60,5 +59,3 @@ public:
 
 } // namespace data
 } // namespace norva
-
-#endif

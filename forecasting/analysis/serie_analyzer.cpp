@@ -25,7 +25,7 @@ void SerieAnalyzer::analyzeSerie(Serie& serie, Serie& whole, unsigned v, Setting
 {
     const unsigned m = serie.size();
     if (m < v)
-        return;  // no training and validation parts to evaluate on
+        return; // no training and validation parts to evaluate on
     const unsigned trainEnd = m - v;
     doubleVector& values = serie.getValues();
     const doubleVector training = select(values, 0, trainEnd, 1);
@@ -67,10 +67,7 @@ void SerieAnalyzer::analyzeSerie(Serie& serie, Serie& whole, unsigned v, Setting
     sortResults();
 }
 
-void SerieAnalyzer::sortResults()
-{
-    std::stable_sort(results.begin(), results.end());
-}
+void SerieAnalyzer::sortResults() { std::stable_sort(results.begin(), results.end()); }
 
 std::size_t SerieAnalyzer::bestIndex() const
 {

@@ -1,5 +1,4 @@
-#ifndef FORECASTING_ANALYSIS_SERIE_ANALYZER_H
-#define FORECASTING_ANALYSIS_SERIE_ANALYZER_H
+#pragma once
 
 #include <cstddef>
 #include <iosfwd>
@@ -50,5 +49,3 @@ public:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef FORECASTING_ANALYSIS_SERIE_INFO_H
-#define FORECASTING_ANALYSIS_SERIE_INFO_H
+#pragma once
 
 #include <string>
 #include <utility>
@@ -19,10 +18,10 @@ struct SerieInfo {
     Serie serie;
 
     SerieInfo(const SerieAnalyzer& analyzer, std::string n, const Serie& s)
-        : serieAnalyzer(analyzer), name(std::move(n)), serie(s) {}
+        : serieAnalyzer(analyzer), name(std::move(n)), serie(s)
+    {
+    }
 };
 
 } // namespace data
 } // namespace norva
-
-#endif

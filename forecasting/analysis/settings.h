@@ -1,5 +1,4 @@
-#ifndef FORECASTING_ANALYSIS_SETTINGS_H
-#define FORECASTING_ANALYSIS_SETTINGS_H
+#pragma once
 
 // The record through which the user's choices reach the analyzer. The
 // methods dialog writes every field before a computation starts; the
@@ -17,25 +16,25 @@ public:
     virtual void watchGUI() = 0;
     virtual ~Settings() = default;
 
-    int predictorCount = 10;      // variants the main frame shows
+    int predictorCount = 10; // variants the main frame shows
     int validationLength = 12;
-    int testingLength = 0;        // 0 or less: no testing part
-    int predictionLength = 12;    // future values to forecast
-    bool invTrend = true;         // inverse-transform variants
-    int seasonFrom = 1;           // k: previous seasons in the residual model
+    int testingLength = 0;     // 0 or less: no testing part
+    int predictionLength = 12; // future values to forecast
+    bool invTrend = true;      // inverse-transform variants
+    int seasonFrom = 1;        // k: previous seasons in the residual model
     int seasonTo = 4;
-    bool avgTrend = false;        // averaged (even/odd component) variants
-    bool linear = false;          // component "LinPred"
-    bool winters = false;         // component "Winters"
-    bool secondOrder = false;     // second-order components (with invTrend)
+    bool avgTrend = false;    // averaged (even/odd component) variants
+    bool linear = false;      // component "LinPred"
+    bool winters = false;     // component "Winters"
+    bool secondOrder = false; // second-order components (with invTrend)
     int secondOrderFrom = 1;
     int secondOrderTo = 4;
-    int periodFrom = 2;           // season length p, in steps of 2
+    int periodFrom = 2; // season length p, in steps of 2
     int periodTo = 10;
-    bool linguisticOld = false;   // rule-based components
+    bool linguisticOld = false; // rule-based components
     int ruleInputsFrom = 1;
     int ruleInputsTo = 10;
-    bool linguisticNew = true;    // linguistic components
+    bool linguisticNew = true; // linguistic components
     bool linguisticIndependent = true;
     bool useValue = true;
     bool useDifference = true;
@@ -46,11 +45,11 @@ public:
     int differenceLagTo = 4;
     int secondDifferenceLagFrom = 0;
     int secondDifferenceLagTo = 4;
-    int totalFrom = 2;            // least and greatest number of inputs
+    int totalFrom = 2; // least and greatest number of inputs
     int totalTo = 5;
     bool multiplicative = true;
     bool additive = true;
-    bool stopRequested = false;   // set by Stop; checked after each variant
+    bool stopRequested = false; // set by Stop; checked after each variant
 
 protected:
     Settings() = default;
@@ -60,5 +59,3 @@ protected:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_MODELS_AVG_SERIE_H
-#define PALVEX_FORECASTING_MODELS_AVG_SERIE_H
+#pragma once
 
 // The mean of two predictors trained on the same values.
 
@@ -28,5 +27,3 @@ protected:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_MODELS_LINEAR_PREDICTOR_H
-#define PALVEX_FORECASTING_MODELS_LINEAR_PREDICTOR_H
+#pragma once
 
 // The linear trend as a base forecaster: its known part reads as the data,
 // and the line continues it.
@@ -19,5 +18,3 @@ public:
 
 } // namespace data
 } // namespace norva
-
-#endif

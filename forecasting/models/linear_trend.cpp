@@ -24,15 +24,9 @@ std::string LinearTrend::params() const
     return os.str();
 }
 
-std::string LinearTrend::description()
-{
-    return "Linear[" + params() + "]";
-}
+std::string LinearTrend::description() { return "Linear[" + params() + "]"; }
 
-void LinearTrend::getReady()
-{
-    linear_regression(values, intercept, slope);
-}
+void LinearTrend::getReady() { linear_regression(values, intercept, slope); }
 
 double LinearTrend::getTrendValue(unsigned t)
 {

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_MODELS_LINEAR_TREND_H
-#define PALVEX_FORECASTING_MODELS_LINEAR_TREND_H
+#pragma once
 
 // The least-squares straight line through the known values, fitted against
 // the abscissae 1, 2, ..., n: the trend at index t is the line at t + 1.
@@ -34,5 +33,3 @@ protected:
 
 } // namespace data
 } // namespace norva
-
-#endif

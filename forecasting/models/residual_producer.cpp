@@ -98,8 +98,8 @@ double ResidualProducer::computeForecast(unsigned h)
     const long long to = from + span;
     if (to > std::numeric_limits<unsigned>::max())
         throw std::out_of_range("Index out of range");
-    const doubleVector inputs =
-        select(*this, static_cast<unsigned>(from), static_cast<unsigned>(to), m_period);
+    const doubleVector inputs
+        = select(*this, static_cast<unsigned>(from), static_cast<unsigned>(to), m_period);
     return inputs.dot(coefficients);
 }
 

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_MODELS_RESIDUAL_PRODUCER_H
-#define PALVEX_FORECASTING_MODELS_RESIDUAL_PRODUCER_H
+#pragma once
 
 // The seasonal residual model: each value is a least-squares combination of
 // the values at the same phase in the k previous seasons.
@@ -58,5 +57,3 @@ private:
 
 } // namespace data
 } // namespace norva
-
-#endif

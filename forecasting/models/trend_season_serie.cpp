@@ -21,8 +21,8 @@ std::string TrendSeasonSerie::description()
     const std::string trend = m_trend->getDescription();
     const std::string season = m_season->getDescription();
     const std::string decomposition = m_residualizer->getDescription();
-    return "TrendSeason[Trend: " + trend + ", Season: " + season + ", Decomposition: " +
-           decomposition + "]";
+    return "TrendSeason[Trend: " + trend + ", Season: " + season
+        + ", Decomposition: " + decomposition + "]";
 }
 
 void TrendSeasonSerie::getReady()

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_MODELS_TREND_SEASON_SERIE_H
-#define PALVEX_FORECASTING_MODELS_TREND_SEASON_SERIE_H
+#pragma once
 
 // The trend-and-season model: the residualizer splits the series into a
 // trend and its residuals, the season model forecasts the residuals, and
@@ -37,5 +36,3 @@ protected:
 
 } // namespace data
 } // namespace norva
-
-#endif

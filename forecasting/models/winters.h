@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_MODELS_WINTERS_H
-#define PALVEX_FORECASTING_MODELS_WINTERS_H
+#pragma once
 
 // Brown's double exponential smoothing. alpha is the discount factor (the
 // weight of the previous smoothed value). It is searched among 0.70, 0.72,
@@ -45,5 +44,3 @@ protected:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -3,22 +3,16 @@
 namespace norva {
 namespace data {
 
-AdditiveResidualizer::AdditiveResidualizer(unsigned shift) : Residualizer(shift) {}
+AdditiveResidualizer::AdditiveResidualizer(unsigned shift) : Residualizer(shift) { }
 
 double AdditiveResidualizer::applyResidual(double residual, double trend) const
 {
     return trend + residual;
 }
 
-double AdditiveResidualizer::getResidual(double value, double trend) const
-{
-    return value - trend;
-}
+double AdditiveResidualizer::getResidual(double value, double trend) const { return value - trend; }
 
-std::string AdditiveResidualizer::getDescription() const
-{
-    return "Additive";
-}
+std::string AdditiveResidualizer::getDescription() const { return "Additive"; }
 
 } // namespace data
 } // namespace norva

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_RESIDUALS_ADDITIVE_RESIDUALIZER_H
-#define PALVEX_FORECASTING_RESIDUALS_ADDITIVE_RESIDUALIZER_H
+#pragma once
 
 // Residual = value - trend; forecast = trend + residual.
 
@@ -20,5 +19,3 @@ public:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -3,7 +3,7 @@
 namespace norva {
 namespace data {
 
-MultiplicativeResidualizer::MultiplicativeResidualizer(unsigned shift) : Residualizer(shift) {}
+MultiplicativeResidualizer::MultiplicativeResidualizer(unsigned shift) : Residualizer(shift) { }
 
 double MultiplicativeResidualizer::applyResidual(double residual, double trend) const
 {
@@ -15,10 +15,7 @@ double MultiplicativeResidualizer::getResidual(double value, double trend) const
     return value / trend;
 }
 
-std::string MultiplicativeResidualizer::getDescription() const
-{
-    return "Multiplicative";
-}
+std::string MultiplicativeResidualizer::getDescription() const { return "Multiplicative"; }
 
 } // namespace data
 } // namespace norva

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_RESIDUALS_MULTIPLICATIVE_RESIDUALIZER_H
-#define PALVEX_FORECASTING_RESIDUALS_MULTIPLICATIVE_RESIDUALIZER_H
+#pragma once
 
 // Residual = value / trend; forecast = trend * residual. A zero trend value
 // gives an infinite or NaN residual.
@@ -21,5 +20,3 @@ public:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -8,12 +8,9 @@
 namespace norva {
 namespace data {
 
-Residualizer::Residualizer(unsigned shift) : m_shift(shift) {}
+Residualizer::Residualizer(unsigned shift) : m_shift(shift) { }
 
-void Residualizer::setTrend(yasper::ptr<TrendProducer> trend)
-{
-    m_trend = std::move(trend);
-}
+void Residualizer::setTrend(yasper::ptr<TrendProducer> trend) { m_trend = std::move(trend); }
 
 void Residualizer::setValues(const doubleVector& v)
 {
@@ -21,8 +18,7 @@ void Residualizer::setValues(const doubleVector& v)
     if (n < m_shift) {
         std::ostringstream msg;
         msg.imbue(std::locale::classic());
-        msg << "Series of " << n << " values is shorter than the residual shift " << m_shift
-            << ".";
+        msg << "Series of " << n << " values is shorter than the residual shift " << m_shift << ".";
         throw std::out_of_range(msg.str());
     }
     const unsigned count = n - m_shift;

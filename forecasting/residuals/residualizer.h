@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_RESIDUALS_RESIDUALIZER_H
-#define PALVEX_FORECASTING_RESIDUALS_RESIDUALIZER_H
+#pragma once
 
 // The residual side of a trend-and-season model: turns a series into its
 // residuals against a trend, from `shift` values after the series' start
@@ -42,5 +41,3 @@ protected:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -6,7 +6,7 @@
 namespace norva {
 namespace data {
 
-CachedPredictor::CachedPredictor(const doubleVector& v) : Predictor(v) {}
+CachedPredictor::CachedPredictor(const doubleVector& v) : Predictor(v) { }
 
 CachedPredictor& CachedPredictor::operator=(const CachedPredictor& p)
 {
@@ -26,10 +26,7 @@ void CachedPredictor::setValue(unsigned t, double x)
     predictions.resize(0);
 }
 
-unsigned CachedPredictor::end() const
-{
-    return size() + predictions.size();
-}
+unsigned CachedPredictor::end() const { return size() + predictions.size(); }
 
 double CachedPredictor::doPredict(unsigned h)
 {

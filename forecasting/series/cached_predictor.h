@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_SERIES_CACHED_PREDICTOR_H
-#define PALVEX_FORECASTING_SERIES_CACHED_PREDICTOR_H
+#pragma once
 
 // A predictor that stores its forecasts, for models whose forecast of one
 // horizon is built on their own forecasts of the earlier horizons: each
@@ -47,5 +46,3 @@ private:
 
 } // namespace data
 } // namespace norva
-
-#endif

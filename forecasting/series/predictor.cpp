@@ -5,7 +5,7 @@
 namespace norva {
 namespace data {
 
-Predictor::Predictor(const doubleVector& v) : Serie(v) {}
+Predictor::Predictor(const doubleVector& v) : Serie(v) { }
 
 Predictor& Predictor::operator=(const Predictor& p)
 {
@@ -32,15 +32,9 @@ double Predictor::operator[](unsigned t)
     return predict(t - size());
 }
 
-unsigned Predictor::end() const
-{
-    return std::numeric_limits<unsigned>::max();
-}
+unsigned Predictor::end() const { return std::numeric_limits<unsigned>::max(); }
 
-std::string Predictor::description()
-{
-    return std::string();
-}
+std::string Predictor::description() { return std::string(); }
 
 void Predictor::checkReady()
 {

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_SERIES_PREDICTOR_H
-#define PALVEX_FORECASTING_SERIES_PREDICTOR_H
+#pragma once
 
 // A forecasting model: a series that trains itself from its known values
 // the first time a forecast or a description is asked of it, forgets that
@@ -55,5 +54,3 @@ protected:
 
 } // namespace data
 } // namespace norva
-
-#endif

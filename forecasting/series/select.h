@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_SERIES_SELECT_H
-#define PALVEX_FORECASTING_SERIES_SELECT_H
+#pragma once
 
 // Range copies out of a vector, a series or a shared predictor. Through a
 // predictor, indices past its known values give its forecasts; through a
@@ -16,8 +15,7 @@ namespace data {
 // s[from], s[from + step], ... for every such index below to, read with
 // T's own operator[]. from >= to gives an empty vector; step 0 throws
 // std::domain_error.
-template <class T>
-doubleVector select(T& s, unsigned from, unsigned to, unsigned step)
+template <class T> doubleVector select(T& s, unsigned from, unsigned to, unsigned step)
 {
     if (step == 0)
         throw std::domain_error("Selection step must be positive.");
@@ -33,20 +31,13 @@ doubleVector select(T& s, unsigned from, unsigned to, unsigned step)
 
 // The same through a shared pointer, held by value so the pointee stays
 // alive during the copy; an empty pointer throws std::logic_error.
-template <class T>
-doubleVector select_ptr(T p, unsigned from, unsigned to, unsigned step)
+template <class T> doubleVector select_ptr(T p, unsigned from, unsigned to, unsigned step)
 {
     return select(*p, from, to, step);
 }
 
 // All known values of a series.
-template <class T>
-doubleVector vectorize(T& s)
-{
-    return select(s, 0, s.size(), 1);
-}
+template <class T> doubleVector vectorize(T& s) { return select(s, 0, s.size(), 1); }
 
 } // namespace data
 } // namespace norva
-
-#endif

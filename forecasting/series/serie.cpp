@@ -10,9 +10,9 @@
 namespace norva {
 namespace data {
 
-Serie::Serie(const doubleVector& v) : values(v) {}
+Serie::Serie(const doubleVector& v) : values(v) { }
 
-Serie::Serie(const Serie& other) : values(other.values) {}
+Serie::Serie(const Serie& other) : values(other.values) { }
 
 Serie& Serie::operator=(const Serie& s)
 {
@@ -21,10 +21,7 @@ Serie& Serie::operator=(const Serie& s)
     return *this;
 }
 
-void Serie::setValues(const doubleVector& v)
-{
-    values.resize(v);
-}
+void Serie::setValues(const doubleVector& v) { values.resize(v); }
 
 double Serie::getValue(unsigned t)
 {
@@ -38,15 +35,9 @@ void Serie::setValue(unsigned t, double x)
     values[t] = x;
 }
 
-double Serie::operator[](unsigned t)
-{
-    return getValue(t);
-}
+double Serie::operator[](unsigned t) { return getValue(t); }
 
-unsigned Serie::end() const
-{
-    return size();
-}
+unsigned Serie::end() const { return size(); }
 
 void Serie::checkRange(unsigned t) const
 {
@@ -60,25 +51,13 @@ void Serie::checkRange(unsigned t) const
     throw std::out_of_range(msg.str());
 }
 
-std::istream& Serie::readFromStream(std::istream& is)
-{
-    return load_all_data(is, values);
-}
+std::istream& Serie::readFromStream(std::istream& is) { return load_all_data(is, values); }
 
-std::ostream& Serie::writeToStream(std::ostream& os)
-{
-    return os << values;
-}
+std::ostream& Serie::writeToStream(std::ostream& os) { return os << values; }
 
-std::istream& operator>>(std::istream& is, Serie& s)
-{
-    return s.readFromStream(is);
-}
+std::istream& operator>>(std::istream& is, Serie& s) { return s.readFromStream(is); }
 
-std::ostream& operator<<(std::ostream& os, Serie& s)
-{
-    return s.writeToStream(os);
-}
+std::ostream& operator<<(std::ostream& os, Serie& s) { return s.writeToStream(os); }
 
 std::istream& load_all_data(std::istream& is, doubleVector& v)
 {

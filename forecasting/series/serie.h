@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_SERIES_SERIE_H
-#define PALVEX_FORECASTING_SERIES_SERIE_H
+#pragma once
 
 // A series of known values with range-checked, virtual element access: the
 // base of every series and every forecasting model.
@@ -60,5 +59,3 @@ std::istream& load_all_data(std::istream& is, doubleVector& v);
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_SERIES_SERIE_FILE_H
-#define PALVEX_FORECASTING_SERIES_SERIE_FILE_H
+#pragma once
 
 // The series text file: the first word is the series' name; the values
 // follow on the rest of that line with a comma as decimal separator, up to
@@ -21,5 +20,3 @@ bool read_serie_file(const std::string& path, std::string& name, Serie& serie);
 
 } // namespace data
 } // namespace norva
-
-#endif

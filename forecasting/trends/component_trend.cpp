@@ -20,10 +20,7 @@ std::string ComponentTrend::description()
     return label() + "[Component Predictor: " + m_componentPredictor->getDescription() + "]";
 }
 
-std::string ComponentTrend::label()
-{
-    return "Component Trend";
-}
+std::string ComponentTrend::label() { return "Component Trend"; }
 
 void ComponentTrend::checkTrainable() const
 {

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_TRENDS_COMPONENT_TREND_H
-#define PALVEX_FORECASTING_TRENDS_COMPONENT_TREND_H
+#pragma once
 
 // A trend read from the F-transform components of the series: training
 // hands the components to a base forecaster (the component predictor,
@@ -48,5 +47,3 @@ protected:
 
 } // namespace data
 } // namespace norva
-
-#endif

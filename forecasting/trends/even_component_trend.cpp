@@ -17,10 +17,7 @@ double EvenComponentTrend::getTrendValue(unsigned t)
     return component(2ull * (t / period()));
 }
 
-std::string EvenComponentTrend::label()
-{
-    return "Even Components";
-}
+std::string EvenComponentTrend::label() { return "Even Components"; }
 
 } // namespace data
 } // namespace norva

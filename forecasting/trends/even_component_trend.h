@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_TRENDS_EVEN_COMPONENT_TREND_H
-#define PALVEX_FORECASTING_TRENDS_EVEN_COMPONENT_TREND_H
+#pragma once
 
 // Holds each season's centre component over that season: over
 // [s * period, (s + 1) * period) the trend is the component predictor's
@@ -20,5 +19,3 @@ public:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -3,7 +3,7 @@
 namespace norva {
 namespace data {
 
-FTransformSerie::FTransformSerie(unsigned period) : FTransformVector(period, -0.5) {}
+FTransformSerie::FTransformSerie(unsigned period) : FTransformVector(period, -0.5) { }
 
 } // namespace data
 } // namespace norva

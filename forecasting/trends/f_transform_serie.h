@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_TRENDS_F_TRANSFORM_SERIE_H
-#define PALVEX_FORECASTING_TRENDS_F_TRANSFORM_SERIE_H
+#pragma once
 
 // The F-transform of a series with its nodes half a step before the
 // indices: origin -0.5, so the first node lies just before the first value.
@@ -16,5 +15,3 @@ public:
 
 } // namespace data
 } // namespace norva
-
-#endif

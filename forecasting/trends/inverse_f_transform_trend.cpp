@@ -28,10 +28,7 @@ double InverseFTransformTrend::getTrendValue(unsigned t)
     return inverse_f_transform(*m_componentPredictor, period(), t, 0);
 }
 
-std::string InverseFTransformTrend::label()
-{
-    return "Inverse FT";
-}
+std::string InverseFTransformTrend::label() { return "Inverse FT"; }
 
 } // namespace data
 } // namespace norva

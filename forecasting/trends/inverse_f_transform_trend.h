@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_TRENDS_INVERSE_F_TRANSFORM_TREND_H
-#define PALVEX_FORECASTING_TRENDS_INVERSE_F_TRANSFORM_TREND_H
+#pragma once
 
 // The inverse F-transform of the known and forecast components: the
 // components are computed with their nodes at -0.5 + j * period / 2, but
@@ -25,5 +24,3 @@ protected:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -20,10 +20,7 @@ double OddComponentTrend::getTrendValue(unsigned t)
     return component(2ull * ((t - half_period()) / period()) + 1);
 }
 
-std::string OddComponentTrend::label()
-{
-    return "Odd Components";
-}
+std::string OddComponentTrend::label() { return "Odd Components"; }
 
 } // namespace data
 } // namespace norva

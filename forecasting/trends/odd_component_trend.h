@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_TRENDS_ODD_COMPONENT_TREND_H
-#define PALVEX_FORECASTING_TRENDS_ODD_COMPONENT_TREND_H
+#pragma once
 
 // Holds each season-boundary component over the season shifted by half:
 // over [s * period + half, (s + 1) * period + half) the trend is the
@@ -23,5 +22,3 @@ public:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -3,10 +3,7 @@
 namespace norva {
 namespace data {
 
-double TrendProducer::getValue(unsigned t)
-{
-    return getTrendValue(t);
-}
+double TrendProducer::getValue(unsigned t) { return getTrendValue(t); }
 
 } // namespace data
 } // namespace norva

@@ -1,5 +1,4 @@
-#ifndef PALVEX_FORECASTING_TRENDS_TREND_PRODUCER_H
-#define PALVEX_FORECASTING_TRENDS_TREND_PRODUCER_H
+#pragma once
 
 // The base of every trend: a predictor whose value at any time, inside or
 // past its known values, is its trend function.
@@ -23,5 +22,3 @@ public:
 
 } // namespace data
 } // namespace norva
-
-#endif

@@ -7,8 +7,8 @@
 [[noreturn]] void fuzzyAssertFailed(const char* condition, const char* source);
 
 // Checks cond; on failure reports text (the condition as the engine names it).
-#define FUZZY_ASSERT_TEXT(cond, text, source) \
-  (__builtin_expect(!!(cond), 1) ? (void)0 : ::fuzzyAssertFailed(text, source))
+#define FUZZY_ASSERT_TEXT(cond, text, source)                                                      \
+    (__builtin_expect(!!(cond), 1) ? (void)0 : ::fuzzyAssertFailed(text, source))
 
 // Checks cond and reports its own source text on failure.
 #define FUZZY_ASSERT(cond, source) FUZZY_ASSERT_TEXT(cond, #cond, source)

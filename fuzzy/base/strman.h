@@ -25,8 +25,7 @@ char*& trimspaces(char*& s);
 char*& newstr(char*& out, const char* start, const char* end);
 // out = new copy of the text between tag and endTag (NULL when tag is
 // missing and mandatory is 0); throws ESyntax* "missing: <tag>" otherwise.
-char*& newstrBetw(char*& out, const char* text, const char* tag, const char* endTag,
-                  int mandatory);
+char*& newstrBetw(char*& out, const char* text, const char* tag, const char* endTag, int mandatory);
 
 char* spcComp(const char* s);
 char** extWords(const char* s, int* n);

@@ -5,17 +5,21 @@
 namespace ZurnMath {
 
 // x mapped linearly from [a, b] onto [c, d].
-inline double linearMap(double x, double a, double b, double c, double d) {
-  return c + (x - a) / (b - a) * (d - c);
+inline double linearMap(double x, double a, double b, double c, double d)
+{
+    return c + (x - a) / (b - a) * (d - c);
 }
 
 // x clamped to [lo, hi]; the lower bound is tested first, and a NaN x stays.
-inline double bound(double lo, double x, double hi) {
-  if (lo > x) return lo;
-  if (x > hi) return hi;
-  return x;
+inline double bound(double lo, double x, double hi)
+{
+    if (lo > x)
+        return lo;
+    if (x > hi)
+        return hi;
+    return x;
 }
 
 inline double avg(double a, double b) { return (a + b) / 2; }
 
-}  // namespace ZurnMath
+} // namespace ZurnMath

@@ -10,31 +10,31 @@
 // grid. A compressed set is read-only: it is never marked temporary, taken
 // over or assigned into.
 class CCompressedFuzzyDiscreteSet : public CFuzzyDiscreteSet {
- public:
-  // Copies f's universe, grid and support window; f is unchanged.
-  explicit CCompressedFuzzyDiscreteSet(const CFuzzyDiscreteSet& f);
-  CCompressedFuzzyDiscreteSet(const CCompressedFuzzyDiscreteSet& f);
-  CCompressedFuzzyDiscreteSet& operator=(const CCompressedFuzzyDiscreteSet&) = delete;
+public:
+    // Copies f's universe, grid and support window; f is unchanged.
+    explicit CCompressedFuzzyDiscreteSet(const CFuzzyDiscreteSet& f);
+    CCompressedFuzzyDiscreteSet(const CCompressedFuzzyDiscreteSet& f);
+    CCompressedFuzzyDiscreteSet& operator=(const CCompressedFuzzyDiscreteSet&) = delete;
 
-  const char* getName() const override;
-  double getMembDegI(const int* index) const override;
-  int getLeftSuppI() const override;
-  int getRightSuppI() const override;
-  double getSigmaCount() const override;
-  double getSquare() const override;
+    const char* getName() const override;
+    double getMembDegI(const int* index) const override;
+    int getLeftSuppI() const override;
+    int getRightSuppI() const override;
+    double getSigmaCount() const override;
+    double getSquare() const override;
 
-  // Read-only: each of these fails an assertion.
-  bool setTemp() override;
-  CFuzzyDiscreteSet& operator=(CFuzzyDiscreteSet& other) override;
-  void copy(CFuzzyDiscreteSet& other) override;
-  void copy(CFuzzySet& other) override;
-  void setDegrees(const double* deg) override;
+    // Read-only: each of these fails an assertion.
+    bool setTemp() override;
+    CFuzzyDiscreteSet& operator=(CFuzzyDiscreteSet& other) override;
+    void copy(CFuzzyDiscreteSet& other) override;
+    void copy(CFuzzySet& other) override;
+    void setDegrees(const double* deg) override;
 
-  int m_leftSuppI;
-  int m_rightSuppI;  // -1 when no degree is stored
+    int m_leftSuppI;
+    int m_rightSuppI; // -1 when no degree is stored
 
- protected:
-  bool expandDegrees(double* out) const override;
+protected:
+    bool expandDegrees(double* out) const override;
 };
 
 // The text form of the full grid.

@@ -1,5 +1,4 @@
-#ifndef NUMERICS_CORE_CONSTANTS_H
-#define NUMERICS_CORE_CONSTANTS_H
+#pragma once
 
 #include <limits>
 
@@ -13,7 +12,5 @@ inline constexpr double real_max = std::numeric_limits<double>::max();
 inline constexpr double real_inf = std::numeric_limits<double>::infinity();
 inline constexpr double real_nan = std::numeric_limits<double>::quiet_NaN();
 
-}  // namespace math
-}  // namespace norva
-
-#endif
+} // namespace math
+} // namespace norva

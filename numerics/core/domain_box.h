@@ -1,5 +1,4 @@
-#ifndef NUMERICS_CORE_DOMAIN_BOX_H
-#define NUMERICS_CORE_DOMAIN_BOX_H
+#pragma once
 
 #include <vector>
 
@@ -11,25 +10,23 @@ namespace math {
 
 // A box of intervals, one per dimension.
 class DomainBox {
- public:
-  void addDimension(Interval const& interval);
-  unsigned dimension() const;
+public:
+    void addDimension(Interval const& interval);
+    unsigned dimension() const;
 
-  // The next two throw std::domain_error "Vector has different dimension."
-  // when v's size is not dimension().
-  bool containsVector(doubleSubVector const& v) const;
-  doubleVector bound(doubleSubVector const& v) const;
+    // The next two throw std::domain_error "Vector has different dimension."
+    // when v's size is not dimension().
+    bool containsVector(doubleSubVector const& v) const;
+    doubleVector bound(doubleSubVector const& v) const;
 
-  // One random point of each interval, drawn in index order.
-  doubleVector randomVector() const;
+    // One random point of each interval, drawn in index order.
+    doubleVector randomVector() const;
 
- private:
-  void checkDimension(doubleSubVector const& v) const;
+private:
+    void checkDimension(doubleSubVector const& v) const;
 
-  std::vector<Interval> m_intervals;
+    std::vector<Interval> m_intervals;
 };
 
-}  // namespace math
-}  // namespace norva
-
-#endif
+} // namespace math
+} // namespace norva

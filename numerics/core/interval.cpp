@@ -16,16 +16,18 @@ double Interval::relative(double x) const { return (x - lo) / width(); }
 
 double Interval::bound(double x) const { return norva::math::bound(lo, x, hi); }
 
-double Interval::randomValue() const {
-  // Scaled by the runtime's own maximum so the whole interval is reached.
-  return lo + width() * (std::rand() / static_cast<double>(RAND_MAX));
+double Interval::randomValue() const
+{
+    // Scaled by the runtime's own maximum so the whole interval is reached.
+    return lo + width() * (std::rand() / static_cast<double>(RAND_MAX));
 }
 
 bool operator<(Interval const& a, Interval const& b) { return a.lo < b.lo; }
 
-std::ostream& operator<<(std::ostream& os, Interval const& i) {
-  return os << "<" << i.lo << "; " << i.hi << ">";
+std::ostream& operator<<(std::ostream& os, Interval const& i)
+{
+    return os << "<" << i.lo << "; " << i.hi << ">";
 }
 
-}  // namespace math
-}  // namespace norva
+} // namespace math
+} // namespace norva

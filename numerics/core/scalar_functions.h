@@ -1,5 +1,4 @@
-#ifndef NUMERICS_CORE_SCALAR_FUNCTIONS_H
-#define NUMERICS_CORE_SCALAR_FUNCTIONS_H
+#pragma once
 
 namespace norva {
 namespace math {
@@ -8,8 +7,8 @@ namespace math {
 double avg(double const& a, double const& b);
 
 // Maps x from [a, b] onto [c, d].
-double linear_map(double const& x, double const& a, double const& b,
-                  double const& c, double const& d);
+double linear_map(double const& x, double const& a, double const& b, double const& c,
+                  double const& d);
 
 // lo if lo > x, otherwise hi if x > hi, otherwise x (tested in this order).
 double bound(double const& lo, double const& x, double const& hi);
@@ -17,7 +16,5 @@ double bound(double const& lo, double const& x, double const& hi);
 // rand() modulo n; 0 when n is 0.
 long random(long n);
 
-}  // namespace math
-}  // namespace norva
-
-#endif
+} // namespace math
+} // namespace norva

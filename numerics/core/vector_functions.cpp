@@ -5,13 +5,9 @@ namespace math {
 
 unsigned size(doubleSubVector const& v) { return v.size(); }
 
-bool same_size(doubleSubVector const& a, doubleSubVector const& b) {
-  return a.size() == b.size();
-}
+bool same_size(doubleSubVector const& a, doubleSubVector const& b) { return a.size() == b.size(); }
 
-doubleVector reflection(doubleSubVector const& a, doubleSubVector const& b) {
-  return b * 2.0 - a;
-}
+doubleVector reflection(doubleSubVector const& a, doubleSubVector const& b) { return b * 2.0 - a; }
 
-}  // namespace math
-}  // namespace norva
+} // namespace math
+} // namespace norva

@@ -1,5 +1,4 @@
-#ifndef NUMERICS_CORE_VECTOR_FUNCTIONS_H
-#define NUMERICS_CORE_VECTOR_FUNCTIONS_H
+#pragma once
 
 #include "numerics/linalg/double_vector.h"
 
@@ -11,7 +10,5 @@ bool same_size(doubleSubVector const& a, doubleSubVector const& b);
 // 2·b − a: a mirrored through b. The sizes must be equal (std::domain_error).
 doubleVector reflection(doubleSubVector const& a, doubleSubVector const& b);
 
-}  // namespace math
-}  // namespace norva
-
-#endif
+} // namespace math
+} // namespace norva

@@ -1,5 +1,4 @@
-#ifndef PALVEX_NUMERICS_CORE_YASPER_H
-#define PALVEX_NUMERICS_CORE_YASPER_H
+#pragma once
 
 // Reference-counted shared pointer whose dereference checks for emptiness:
 // a thin wrapper over std::shared_ptr that throws std::logic_error instead
@@ -13,13 +12,12 @@
 
 namespace yasper {
 
-template <class T>
-class ptr {
+template <class T> class ptr {
 public:
     using element_type = T;
 
     ptr() noexcept = default;
-    ptr(std::nullptr_t) noexcept {}
+    ptr(std::nullptr_t) noexcept { }
 
     // Takes ownership of a newly allocated object; it is deleted as a U when
     // the last pointer lets go.
@@ -28,7 +26,7 @@ public:
     {
     }
 
-    ptr(std::shared_ptr<T> p) noexcept : p_(std::move(p)) {}
+    ptr(std::shared_ptr<T> p) noexcept : p_(std::move(p)) { }
 
     // Derived-to-base conversion; shares ownership.
     template <class U, class = std::enable_if_t<std::is_convertible<U*, T*>::value>>
@@ -76,56 +74,40 @@ private:
     std::shared_ptr<T> p_;
 };
 
-template <class T, class U>
-bool operator==(const ptr<T>& a, const ptr<U>& b) noexcept
+template <class T, class U> bool operator==(const ptr<T>& a, const ptr<U>& b) noexcept
 {
     return a.get() == b.get();
 }
 
-template <class T, class U>
-bool operator!=(const ptr<T>& a, const ptr<U>& b) noexcept
+template <class T, class U> bool operator!=(const ptr<T>& a, const ptr<U>& b) noexcept
 {
     return a.get() != b.get();
 }
 
-template <class T, class U>
-bool operator<(const ptr<T>& a, const ptr<U>& b) noexcept
+template <class T, class U> bool operator<(const ptr<T>& a, const ptr<U>& b) noexcept
 {
     return a.shared() < b.shared();
 }
 
-template <class T>
-bool operator==(const ptr<T>& a, std::nullptr_t) noexcept
-{
-    return !a;
-}
+template <class T> bool operator==(const ptr<T>& a, std::nullptr_t) noexcept { return !a; }
 
-template <class T>
-bool operator==(std::nullptr_t, const ptr<T>& a) noexcept
-{
-    return !a;
-}
+template <class T> bool operator==(std::nullptr_t, const ptr<T>& a) noexcept { return !a; }
 
-template <class T>
-bool operator!=(const ptr<T>& a, std::nullptr_t) noexcept
+template <class T> bool operator!=(const ptr<T>& a, std::nullptr_t) noexcept
 {
     return static_cast<bool>(a);
 }
 
-template <class T>
-bool operator!=(std::nullptr_t, const ptr<T>& a) noexcept
+template <class T> bool operator!=(std::nullptr_t, const ptr<T>& a) noexcept
 {
     return static_cast<bool>(a);
 }
 
 // Shares ownership with a pointer to a base when the object is a U;
 // empty otherwise.
-template <class U, class T>
-ptr<U> dynamic_pointer_cast(const ptr<T>& p) noexcept
+template <class U, class T> ptr<U> dynamic_pointer_cast(const ptr<T>& p) noexcept
 {
     return ptr<U>(std::dynamic_pointer_cast<U>(p.shared()));
 }
 
 } // namespace yasper
-
-#endif

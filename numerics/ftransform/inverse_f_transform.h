@@ -1,5 +1,4 @@
-#ifndef NUMERICS_FTRANSFORM_INVERSE_F_TRANSFORM_H
-#define NUMERICS_FTRANSFORM_INVERSE_F_TRANSFORM_H
+#pragma once
 
 #include <climits>
 #include <cmath>
@@ -16,21 +15,21 @@ namespace data {
 // k first. Throws std::domain_error "Period has to be positive." for a
 // period that is not positive and std::out_of_range "Value out of range" for
 // an x left of the origin, NaN, or too far right to be indexed.
-template <class C>
-double inverse_f_transform(C& c, double period, double x, double origin) {
-  double h = period / 2;
-  if (!(h > 0)) throw std::domain_error("Period has to be positive.");
-  double q = std::floor((x - origin) / h);
-  if (!(q >= 0) || !(q < INT_MAX)) throw std::out_of_range("Value out of range");
-  int k = static_cast<int>(q);
-  double l = k * h + origin;
-  double r = 0;
-  r += ((l + h) - x) * static_cast<double>(c[static_cast<unsigned>(k)]) / h;
-  r += (x - l) * static_cast<double>(c[static_cast<unsigned>(k) + 1]) / h;
-  return r;
+template <class C> double inverse_f_transform(C& c, double period, double x, double origin)
+{
+    double h = period / 2;
+    if (!(h > 0))
+        throw std::domain_error("Period has to be positive.");
+    double q = std::floor((x - origin) / h);
+    if (!(q >= 0) || !(q < INT_MAX))
+        throw std::out_of_range("Value out of range");
+    int k = static_cast<int>(q);
+    double l = k * h + origin;
+    double r = 0;
+    r += ((l + h) - x) * static_cast<double>(c[static_cast<unsigned>(k)]) / h;
+    r += (x - l) * static_cast<double>(c[static_cast<unsigned>(k) + 1]) / h;
+    return r;
 }
 
-}  // namespace data
-}  // namespace norva
-
-#endif
+} // namespace data
+} // namespace norva

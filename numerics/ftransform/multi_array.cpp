@@ -6,12 +6,15 @@ namespace data {
 Extents ext;
 Extents ind;
 
-std::uint64_t global_size(std::vector<unsigned> const& extents) {
-  if (extents.empty()) return 0;
-  std::uint64_t n = 1;
-  for (unsigned e : extents) n *= e;
-  return n;
+std::uint64_t global_size(std::vector<unsigned> const& extents)
+{
+    if (extents.empty())
+        return 0;
+    std::uint64_t n = 1;
+    for (unsigned e : extents)
+        n *= e;
+    return n;
 }
 
-}  // namespace data
-}  // namespace norva
+} // namespace data
+} // namespace norva

@@ -81,8 +81,8 @@ void reflect_columns(double* d, unsigned count, long rs, long cs, const double* 
 }
 
 template <unsigned R>
-double dispatch_reflection_vector(double* d, unsigned count, long rs, long cs, double v0,
-                                  double* f, unsigned rest)
+double dispatch_reflection_vector(double* d, unsigned count, long rs, long cs, double v0, double* f,
+                                  unsigned rest)
 {
     if constexpr (R < kUnrolled) {
         if (rest == R)

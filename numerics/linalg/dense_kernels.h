@@ -1,5 +1,4 @@
-#ifndef PALVEX_NUMERICS_LINALG_DENSE_KERNELS_H
-#define PALVEX_NUMERICS_LINALG_DENSE_KERNELS_H
+#pragma once
 
 // The loops of the factorisations and substitutions on raw strided storage.
 // The members of doubleSubMatrix and doubleSubVector (qrd, pq, du, pl) and
@@ -63,5 +62,3 @@ void back_substitute(const StridedMatrix& u, const StridedVector& b, double* x);
 
 } // namespace linalg
 } // namespace norva
-
-#endif

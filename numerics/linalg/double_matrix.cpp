@@ -11,7 +11,8 @@
 
 doubleSubMatrix::doubleSubMatrix(double* storage, unsigned offset, unsigned rows, unsigned cols,
                                  int rowStride, int colStride)
-    : base_(storage + offset), rows_(rows), cols_(cols), rowStride_(rowStride), colStride_(colStride)
+    : base_(storage + offset), rows_(rows), cols_(cols), rowStride_(rowStride),
+      colStride_(colStride)
 {
 }
 

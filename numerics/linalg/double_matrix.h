@@ -1,5 +1,4 @@
-#ifndef PALVEX_NUMERICS_LINALG_DOUBLE_MATRIX_H
-#define PALVEX_NUMERICS_LINALG_DOUBLE_MATRIX_H
+#pragma once
 
 // Dense row-major matrices of doubles: views and owning matrices, with the
 // in-place LU and Householder QR factorisations used by the solvers.
@@ -24,8 +23,8 @@
 // another view; assigning to a view copies values (sizes must match).
 class doubleSubMatrix {
 public:
-    doubleSubMatrix(double* storage, unsigned offset, unsigned rows, unsigned cols,
-                    int rowStride, int colStride = 1);
+    doubleSubMatrix(double* storage, unsigned offset, unsigned rows, unsigned cols, int rowStride,
+                    int colStride = 1);
     doubleSubMatrix(const doubleSubMatrix&) = default;
     virtual ~doubleSubMatrix() = default;
 
@@ -36,7 +35,10 @@ public:
     unsigned nCols() const { return cols_; }
 
     // Row i as a view (unchecked).
-    doubleSubVector operator[](unsigned i) { return doubleSubVector(at(i, 0), 0, cols_, colStride_); }
+    doubleSubVector operator[](unsigned i)
+    {
+        return doubleSubVector(at(i, 0), 0, cols_, colStride_);
+    }
     const doubleSubVector operator[](unsigned i) const
     {
         return doubleSubVector(at(i, 0), 0, cols_, colStride_);
@@ -117,5 +119,3 @@ private:
 // Writes each row in the vector text form, with the stream's width word
 // (read once, applied to every row).
 std::ostream& operator<<(std::ostream& os, const doubleSubMatrix& m);
-
-#endif

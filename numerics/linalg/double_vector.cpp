@@ -154,11 +154,15 @@ doubleVector::doubleVector(unsigned n) : data_(n, 0.0) { sync(); }
 
 doubleVector::doubleVector(unsigned n, double x) : data_(n, x) { sync(); }
 
-doubleVector::doubleVector(const doubleVector& other) : doubleSubVector(), data_(other.data_) { sync(); }
+doubleVector::doubleVector(const doubleVector& other) : doubleSubVector(), data_(other.data_)
+{
+    sync();
+}
 
 doubleVector::doubleVector(const doubleSubVector& other) : data_(values_of(other)) { sync(); }
 
-doubleVector::doubleVector(doubleVector&& other) noexcept : doubleSubVector(), data_(std::move(other.data_))
+doubleVector::doubleVector(doubleVector&& other) noexcept
+    : doubleSubVector(), data_(std::move(other.data_))
 {
     sync();
     other.data_.clear();
@@ -206,8 +210,7 @@ doubleVector elementwise(const doubleSubVector& v, const doubleSubVector& w, Op 
     return r;
 }
 
-template <class Op>
-doubleVector with_scalar(const doubleSubVector& v, Op op)
+template <class Op> doubleVector with_scalar(const doubleSubVector& v, Op op)
 {
     doubleVector r(v.size());
     for (unsigned i = 0; i < v.size(); ++i)
@@ -252,10 +255,7 @@ doubleVector abs(const doubleSubVector& v)
     return with_scalar(v, [](double a) { return std::fabs(a); });
 }
 
-double max(const doubleSubVector& v)
-{
-    return v[v.max()];
-}
+double max(const doubleSubVector& v) { return v[v.max()]; }
 
 std::istream& operator>>(std::istream& is, doubleSubVector& v)
 {
@@ -268,10 +268,7 @@ std::istream& operator>>(std::istream& is, doubleSubVector& v)
     return is;
 }
 
-std::istream& operator>>(std::istream& is, doubleSubVector&& v)
-{
-    return is >> v;
-}
+std::istream& operator>>(std::istream& is, doubleSubVector&& v) { return is >> v; }
 
 std::ostream& operator<<(std::ostream& os, const doubleSubVector& v)
 {

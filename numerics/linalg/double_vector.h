@@ -1,5 +1,4 @@
-#ifndef PALVEX_NUMERICS_LINALG_DOUBLE_VECTOR_H
-#define PALVEX_NUMERICS_LINALG_DOUBLE_VECTOR_H
+#pragma once
 
 // Dense vectors of doubles: owning vectors, strided views, element proxies
 // and index vectors. Indices are unsigned 32-bit. Element access through
@@ -17,25 +16,49 @@ namespace norva {
 namespace linalg {
 class Storage;
 }
-}
+} // namespace norva
 
 // Writable reference to one element: reads as a double, takes a double or
 // the value of another element.
 class doubleSubScalar {
 public:
-    explicit doubleSubScalar(double* element) : p_(element) {}
+    explicit doubleSubScalar(double* element) : p_(element) { }
     doubleSubScalar(const doubleSubScalar&) = default;
 
     operator double() const { return *p_; }
 
-    doubleSubScalar& operator=(double x) { *p_ = x; return *this; }
+    doubleSubScalar& operator=(double x)
+    {
+        *p_ = x;
+        return *this;
+    }
     // Copies the value, not the reference.
-    doubleSubScalar& operator=(const doubleSubScalar& other) { *p_ = *other.p_; return *this; }
+    doubleSubScalar& operator=(const doubleSubScalar& other)
+    {
+        *p_ = *other.p_;
+        return *this;
+    }
 
-    doubleSubScalar& operator+=(double x) { *p_ += x; return *this; }
-    doubleSubScalar& operator-=(double x) { *p_ -= x; return *this; }
-    doubleSubScalar& operator*=(double x) { *p_ *= x; return *this; }
-    doubleSubScalar& operator/=(double x) { *p_ /= x; return *this; }
+    doubleSubScalar& operator+=(double x)
+    {
+        *p_ += x;
+        return *this;
+    }
+    doubleSubScalar& operator-=(double x)
+    {
+        *p_ -= x;
+        return *this;
+    }
+    doubleSubScalar& operator*=(double x)
+    {
+        *p_ *= x;
+        return *this;
+    }
+    doubleSubScalar& operator/=(double x)
+    {
+        *p_ /= x;
+        return *this;
+    }
 
 private:
     double* p_;
@@ -61,7 +84,10 @@ public:
     unsigned extent() const { return length_; }
 
     // Unchecked element access.
-    doubleSubScalar operator[](unsigned i) { return doubleSubScalar(base_ + static_cast<long>(i) * stride_); }
+    doubleSubScalar operator[](unsigned i)
+    {
+        return doubleSubScalar(base_ + static_cast<long>(i) * stride_);
+    }
     double operator[](unsigned i) const { return base_[static_cast<long>(i) * stride_]; }
 
     double sum() const;
@@ -163,7 +189,7 @@ inline auto setw(int width, int c) -> decltype(std::setw(0))
 class offsetVector {
 public:
     offsetVector() = default;
-    explicit offsetVector(unsigned n) : idx_(n, 0) {}
+    explicit offsetVector(unsigned n) : idx_(n, 0) { }
 
     unsigned size() const { return static_cast<unsigned>(idx_.size()); }
     unsigned extent() const { return size(); }
@@ -175,5 +201,3 @@ public:
 private:
     std::vector<unsigned> idx_;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef NUMERICS_SOLVERS_LINEAR_SOLVE_H
-#define NUMERICS_SOLVERS_LINEAR_SOLVE_H
+#pragma once
 
 #include "numerics/linalg/double_matrix.h"
 #include "numerics/linalg/double_vector.h"
@@ -13,7 +12,5 @@ namespace math {
 // std::domain_error.
 doubleVector linear_solve(doubleSubMatrix const& A, doubleSubVector const& b);
 
-}  // namespace math
-}  // namespace norva
-
-#endif
+} // namespace math
+} // namespace norva

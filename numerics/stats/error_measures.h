@@ -1,5 +1,4 @@
-#ifndef NUMERICS_STATS_ERROR_MEASURES_H
-#define NUMERICS_STATS_ERROR_MEASURES_H
+#pragma once
 
 #include "numerics/linalg/double_vector.h"
 
@@ -24,7 +23,5 @@ double euclid_distance(doubleVector const& a, doubleVector const& b);
 // wherever a_i + b_i = 0.
 double relative_distance(doubleVector const& a, doubleVector const& b);
 
-}  // namespace data
-}  // namespace norva
-
-#endif
+} // namespace data
+} // namespace norva

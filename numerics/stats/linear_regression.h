@@ -1,5 +1,4 @@
-#ifndef NUMERICS_STATS_LINEAR_REGRESSION_H
-#define NUMERICS_STATS_LINEAR_REGRESSION_H
+#pragma once
 
 #include "numerics/linalg/double_vector.h"
 
@@ -15,7 +14,5 @@ void linear_regression(doubleVector const& x, doubleVector const& y, double& a, 
 // The same against the abscissae 1, 2, ..., n.
 void linear_regression(doubleVector const& y, double& a, double& b);
 
-}  // namespace data
-}  // namespace norva
-
-#endif
+} // namespace data
+} // namespace norva

@@ -29,15 +29,9 @@ std::ostream& operator<<(std::ostream& os, decimal_point p)
     return os;
 }
 
-char decimal_separator()
-{
-    return global_decimal_point;
-}
+char decimal_separator() { return global_decimal_point; }
 
-void decimal_separator(char c)
-{
-    global_decimal_point = c;
-}
+void decimal_separator(char c) { global_decimal_point = c; }
 
 std::string append_spaces_to_width(std::string s, unsigned width)
 {

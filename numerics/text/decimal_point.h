@@ -1,5 +1,4 @@
-#ifndef PALVEX_NUMERICS_TEXT_DECIMAL_POINT_H
-#define PALVEX_NUMERICS_TEXT_DECIMAL_POINT_H
+#pragma once
 
 // Reading and writing numbers with a chosen decimal separator. A stream gets
 // a locale whose only change from the classic "C" locale is the decimal
@@ -23,8 +22,8 @@ extern char global_decimal_point;
 // Stream manipulator holding one separator character.
 class decimal_point {
 public:
-    decimal_point() : c_(global_decimal_point) {}
-    explicit decimal_point(char c) : c_(c) {}
+    decimal_point() : c_(global_decimal_point) { }
+    explicit decimal_point(char c) : c_(c) { }
     char value() const { return c_; }
 
 private:
@@ -33,11 +32,10 @@ private:
 
 // numpunct facet that changes only the decimal point; grouping, thousands
 // separator and the names of true and false stay the classic ones.
-template <class CharT>
-class custom_decimal_separator : public std::numpunct<CharT> {
+template <class CharT> class custom_decimal_separator : public std::numpunct<CharT> {
 public:
     // refs as for std::locale::facet: 0 lets the receiving locale own it.
-    custom_decimal_separator(CharT c, std::size_t refs) : std::numpunct<CharT>(refs), c_(c) {}
+    custom_decimal_separator(CharT c, std::size_t refs) : std::numpunct<CharT>(refs), c_(c) { }
     ~custom_decimal_separator() override = default;
 
 protected:
@@ -59,8 +57,7 @@ char decimal_separator();
 void decimal_separator(char c);
 
 // The value written after decimal_point() into a fresh string stream.
-template <class T>
-std::string real_to_string(T value)
+template <class T> std::string real_to_string(T value)
 {
     std::ostringstream os;
     os << decimal_point() << value;
@@ -78,5 +75,3 @@ std::string remove_spaces(std::string s);
 void press_any_key();
 
 } // namespace norva
-
-#endif

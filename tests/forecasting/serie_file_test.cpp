@@ -84,7 +84,8 @@ TEST(SerieFile, MissingFileHoldsNoSerie)
 {
     std::string name = "untouched";
     norva::data::Serie serie;
-    EXPECT_FALSE(norva::data::read_serie_file(testing::TempDir() + "no/such/file.txt", name, serie));
+    EXPECT_FALSE(
+        norva::data::read_serie_file(testing::TempDir() + "no/such/file.txt", name, serie));
     EXPECT_EQ(name, "untouched");
 }
 

@@ -48,10 +48,10 @@ std::string out_of_range_text(Serie& s, unsigned t)
 // through its own continuation; counts trainings and computed horizons.
 class CountingPredictor : public CachedPredictor {
 public:
-    explicit CountingPredictor(const doubleVector& v) : CachedPredictor(v) {}
+    explicit CountingPredictor(const doubleVector& v) : CachedPredictor(v) { }
 
     int trainings = 0;
-    int failingTrainings = 0;            // the next trainings that throw
+    int failingTrainings = 0;                               // the next trainings that throw
     unsigned failAt = std::numeric_limits<unsigned>::max(); // horizon that throws once
     std::vector<unsigned> computed;
 
@@ -176,7 +176,7 @@ TEST(Predictor, HasNoEnd)
 {
     class Constant : public Predictor {
     public:
-        void getReady() override {}
+        void getReady() override { }
         double doPredict(unsigned) override { return 7; }
     } p;
     EXPECT_EQ(p.end(), std::numeric_limits<unsigned>::max());

@@ -72,7 +72,8 @@ TEST(DoubleMatrix, SingularMatricesGiveNonFiniteValuesWithoutThrowing)
     EXPECT_FALSE(all_finite(lu_solve(make_matrix({{1, 2}, {2, 4}}), make_vector({1, 1}))));
     EXPECT_FALSE(all_finite(lu_solve(doubleMatrix(2, 2), make_vector({1, 1}))));
     // A zero column stops the QR factorisation.
-    EXPECT_FALSE(all_finite(qr_solve(make_matrix({{1, 0}, {1, 0}, {1, 0}}), make_vector({1, 2, 3}))));
+    EXPECT_FALSE(
+        all_finite(qr_solve(make_matrix({{1, 0}, {1, 0}, {1, 0}}), make_vector({1, 2, 3}))));
 }
 
 TEST(DoubleMatrix, ShapeErrorsThrow)

@@ -12,7 +12,7 @@ struct Base {
 };
 
 struct Derived : Base {
-    explicit Derived(int* deletions) : deletions_(deletions) {}
+    explicit Derived(int* deletions) : deletions_(deletions) { }
     ~Derived() override { ++*deletions_; }
     int id() const override { return 2; }
     int* deletions_;

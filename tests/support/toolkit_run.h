@@ -13,14 +13,15 @@
 // Starts the toolkit, runs body() with an active event loop, lets the windows
 // it destroyed go, and shuts the toolkit down. Returns body()'s result, or 2
 // when the toolkit cannot start.
-template <class Body>
-int run_with_toolkit(const char* program, char** argv, Body body)
+template <class Body> int run_with_toolkit(const char* program, char** argv, Body body)
 {
     wxApp::SetInstance(new wxApp());
-    int toolkitArgc = 1;  // the remaining arguments are the program's
+    int toolkitArgc = 1; // the remaining arguments are the program's
     if (!wxEntryStart(toolkitArgc, argv)) {
-        std::fprintf(stderr, "%s: cannot start the toolkit: it needs a display "
-                             "(run it under xvfb-run -a)\n", program);
+        std::fprintf(stderr,
+                     "%s: cannot start the toolkit: it needs a display "
+                     "(run it under xvfb-run -a)\n",
+                     program);
         return 2;
     }
     // Toolkit messages (a file that cannot be saved, say) go to standard

@@ -10,21 +10,21 @@
 
 namespace {
 
-void assert_as_failure(const wxString& file, int line, const wxString& func,
-                       const wxString& cond, const wxString& msg)
+void assert_as_failure(const wxString& file, int line, const wxString& func, const wxString& cond,
+                       const wxString& msg)
 {
     ADD_FAILURE_AT(file.utf8_str().data(), line)
         << "toolkit assertion " << cond.utf8_str().data() << " in " << func.utf8_str().data()
         << ": " << msg.utf8_str().data();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();  // listing needs no display
+        return RUN_ALL_TESTS(); // listing needs no display
     // No accessibility bridge: the tests need none, and its bus connection
     // stays allocated until exit.
     setenv("NO_AT_BRIDGE", "1", 0);

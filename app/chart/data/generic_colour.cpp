@@ -35,6 +35,7 @@ bool wxGenericColour::operator==(const wxGenericColour& other) const
 {
     if (ok_ != other.ok_)
         return false;
-    return !ok_ || (red_ == other.red_ && green_ == other.green_ && blue_ == other.blue_ &&
-                    alpha_ == other.alpha_);
+    return !ok_
+        || (red_ == other.red_ && green_ == other.green_ && blue_ == other.blue_
+            && alpha_ == other.alpha_);
 }

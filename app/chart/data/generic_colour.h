@@ -19,8 +19,7 @@ public:
     unsigned char Blue() const { return blue_; }
     unsigned char Alpha() const { return alpha_; }
 
-    void Set(unsigned char red, unsigned char green, unsigned char blue,
-             unsigned char alpha = 255);
+    void Set(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha = 255);
 
     // The toolkit colour, wxNullColour when not set.
     wxColour GetColour() const;

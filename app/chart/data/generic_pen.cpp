@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-wxGenericPen::wxGenericPen(const wxGenericColour& colour, int width, int style, int cap,
-                           int join)
+wxGenericPen::wxGenericPen(const wxGenericColour& colour, int width, int style, int cap, int join)
     : colour_(colour), width_(width), style_(style), cap_(cap), join_(join), ok_(colour.IsOk())
 {
 }
@@ -38,6 +37,6 @@ wxPen wxGenericPen::GetPen() const
 
 bool wxGenericPen::operator==(const wxGenericPen& other) const
 {
-    return ok_ == other.ok_ && colour_ == other.colour_ && width_ == other.width_ &&
-           style_ == other.style_ && cap_ == other.cap_ && join_ == other.join_;
+    return ok_ == other.ok_ && colour_ == other.colour_ && width_ == other.width_
+        && style_ == other.style_ && cap_ == other.cap_ && join_ == other.join_;
 }

@@ -5,10 +5,7 @@
 
 #include "app/chart/view/data_bounds.h"
 
-wxPlotData::wxPlotData(int points, bool zero)
-{
-    Create(points, zero);
-}
+wxPlotData::wxPlotData(int points, bool zero) { Create(points, zero); }
 
 bool wxPlotData::Create(int points, bool zero)
 {

@@ -54,7 +54,7 @@ void normalize_range(double& lo, double& hi)
     double centre = lo / 2 + hi / 2;
     double minWidth = std::abs(centre) * kMinRelativeWidth;
     if (!std::isnormal(minWidth))
-        minWidth = 1e-280;  // centre at or near 0: any normal width works
+        minWidth = 1e-280; // centre at or near 0: any normal width works
     double width = hi - lo;
     if (width < minWidth) {
         // No spread: a constant shows in the middle of a tenth of its size
@@ -100,4 +100,4 @@ PlotRect fit_rect(const DataBounds& bounds, double padding)
     return r;
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

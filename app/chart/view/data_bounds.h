@@ -39,4 +39,4 @@ void fit_range(double& lo, double& hi, double padding);
 // for no points at all is [-1, 1] x [-1, 1].
 PlotRect fit_rect(const DataBounds& bounds, double padding = 0.05);
 
-}  // namespace norva::chart
+} // namespace norva::chart

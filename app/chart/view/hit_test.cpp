@@ -21,7 +21,7 @@ double segment_distance(double px, double py, double ax, double ay, double bx, d
     return std::sqrt(cx * cx + cy * cy);
 }
 
-}  // namespace
+} // namespace
 
 PointHit nearest_point(const double* xs, const double* ys, std::size_t count,
                        const ViewTransform& transform, double px, double py, double radius)
@@ -53,10 +53,10 @@ double distance_to_line(const double* xs, const double* ys, std::size_t count,
             continue;
         }
         for (std::size_t i = 0; i + 1 < line.size(); ++i)
-            best = std::min(best, segment_distance(px, py, line[i].x, line[i].y,
-                                                   line[i + 1].x, line[i + 1].y));
+            best = std::min(
+                best, segment_distance(px, py, line[i].x, line[i].y, line[i + 1].x, line[i + 1].y));
     }
     return best;
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

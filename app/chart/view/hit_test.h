@@ -7,8 +7,8 @@
 namespace norva::chart {
 
 struct PointHit {
-    long index = -1;      // -1: no point within the radius
-    double distance = 0;  // in pixels
+    long index = -1;     // -1: no point within the radius
+    double distance = 0; // in pixels
 };
 
 // The finite point nearest to the pixel (px, py) no farther than `radius`
@@ -21,4 +21,4 @@ PointHit nearest_point(const double* xs, const double* ys, std::size_t count,
 double distance_to_line(const double* xs, const double* ys, std::size_t count,
                         const ViewTransform& transform, double px, double py);
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -11,10 +11,10 @@ ChartLayout compute_layout(const LayoutInput& in)
     const int height = std::max(in.height, 0);
 
     // Scroll bars along the right and bottom edges.
-    out.vScroll = {width - in.vScrollWidth, 0, in.vScrollWidth,
-                   std::max(height - in.hScrollHeight, 0)};
-    out.hScroll = {0, height - in.hScrollHeight, std::max(width - in.vScrollWidth, 0),
-                   in.hScrollHeight};
+    out.vScroll
+        = {width - in.vScrollWidth, 0, in.vScrollWidth, std::max(height - in.hScrollHeight, 0)};
+    out.hScroll
+        = {0, height - in.hScrollHeight, std::max(width - in.vScrollWidth, 0), in.hScrollHeight};
     const int innerRight = width - in.vScrollWidth;
     const int innerBottom = height - in.hScrollHeight;
 
@@ -24,7 +24,7 @@ ChartLayout compute_layout(const LayoutInput& in)
         out.title = {0, top, innerRight, in.titleHeight};
         top += in.titleHeight + kGap;
     } else {
-        top += in.xTickHeight / 2;  // room for the top y tick label
+        top += in.xTickHeight / 2; // room for the top y tick label
     }
     int bottom = innerBottom - kGap;
     if (in.showXLabel) {
@@ -48,7 +48,7 @@ ChartLayout compute_layout(const LayoutInput& in)
         out.yAxis = {left, top, w, 0};
         left += w;
     }
-    int right = innerRight - 4 * kGap;  // room for half of the last x tick label
+    int right = innerRight - 4 * kGap; // room for half of the last x tick label
 
     out.area = {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
     out.yLabel.height = out.area.height;
@@ -62,4 +62,4 @@ ChartLayout compute_layout(const LayoutInput& in)
     return out;
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

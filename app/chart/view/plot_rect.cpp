@@ -14,9 +14,8 @@ double clamp_coord(double value)
 
 bool PlotRect::isValid() const
 {
-    return std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) &&
-           std::isfinite(ymax) && xmax > xmin && ymax > ymin &&
-           std::isfinite(width()) && std::isfinite(height());
+    return std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax)
+        && xmax > xmin && ymax > ymin && std::isfinite(width()) && std::isfinite(height());
 }
 
 bool operator==(const PlotRect& a, const PlotRect& b)
@@ -26,8 +25,8 @@ bool operator==(const PlotRect& a, const PlotRect& b)
 
 PlotRect united(const PlotRect& a, const PlotRect& b)
 {
-    return {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax),
-            std::min(a.ymin, b.ymin), std::max(a.ymax, b.ymax)};
+    return {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
+            std::max(a.ymax, b.ymax)};
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -51,12 +51,12 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 
-    int right() const { return x + width; }    // one past the last column
-    int bottom() const { return y + height; }  // one past the last row
+    int right() const { return x + width; }   // one past the last column
+    int bottom() const { return y + height; } // one past the last row
     bool contains(int px, int py) const
     {
         return px >= x && px < right() && py >= y && py < bottom();
     }
 };
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -12,8 +12,8 @@ enum : unsigned { kLeft = 1, kRight = 2, kBottom = 4, kTop = 8 };
 
 unsigned outcode(double x, double y, const PlotRect& clip)
 {
-    return (x < clip.xmin ? kLeft : 0u) | (x > clip.xmax ? kRight : 0u) |
-           (y < clip.ymin ? kBottom : 0u) | (y > clip.ymax ? kTop : 0u);
+    return (x < clip.xmin ? kLeft : 0u) | (x > clip.xmax ? kRight : 0u)
+        | (y < clip.ymin ? kBottom : 0u) | (y > clip.ymax ? kTop : 0u);
 }
 
 // Cohen-Sutherland: moves the ends of a-b onto the clip rectangle; false when
@@ -71,7 +71,7 @@ void push_unique(Polyline& line, PixelPoint p)
         line.push_back(p);
 }
 
-}  // namespace
+} // namespace
 
 void build_polylines(const double* xs, const double* ys, std::size_t count,
                      const ViewTransform& transform, double marginPixels,
@@ -79,7 +79,7 @@ void build_polylines(const double* xs, const double* ys, std::size_t count,
 {
     const PlotRect clip = widened_view(transform, marginPixels);
     Polyline current;
-    bool open = false;  // `current` ends at the start of the next segment
+    bool open = false; // `current` ends at the start of the next segment
     auto flush = [&]() {
         if (!current.empty())
             out.push_back(std::move(current));
@@ -103,7 +103,7 @@ void build_polylines(const double* xs, const double* ys, std::size_t count,
             continue;
         }
         if (!nextFinite)
-            continue;  // the run ends here; flushed at the next point
+            continue; // the run ends here; flushed at the next point
         double bx = clamp_coord(xs[i + 1]), by = clamp_coord(ys[i + 1]);
         bool entered, left;
         if (!clip_segment(ax, ay, bx, by, clip, entered, left)) {
@@ -135,4 +135,4 @@ void visible_points(const double* xs, const double* ys, std::size_t count,
     }
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

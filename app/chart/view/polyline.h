@@ -43,4 +43,4 @@ void visible_points(const double* xs, const double* ys, std::size_t count,
                     const ViewTransform& transform, double marginPixels,
                     std::vector<VisiblePoint>& out);
 
-}  // namespace norva::chart
+} // namespace norva::chart

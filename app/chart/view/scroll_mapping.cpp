@@ -5,8 +5,8 @@
 
 namespace norva::chart {
 
-ScrollState scroll_state(double totalLo, double totalHi, double viewLo, double viewHi,
-                         int units, bool reversed)
+ScrollState scroll_state(double totalLo, double totalHi, double viewLo, double viewHi, int units,
+                         bool reversed)
 {
     ScrollState s;
     s.range = std::max(units, 1);
@@ -34,4 +34,4 @@ double view_low_from_scroll(double totalLo, double totalHi, double viewWidth, in
     return reversed ? totalHi - offset - viewWidth : totalLo + offset;
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -20,7 +20,7 @@ double nice_step(double raw)
     return factor * magnitude;
 }
 
-}  // namespace
+} // namespace
 
 Ticks nice_ticks(double lo, double hi, int maxCount)
 {
@@ -66,16 +66,17 @@ std::string format_tick(double value, double step)
         // Enough significant digits to tell neighbouring ticks apart.
         int digits = 1;
         if (step > 0 && mag > 0) {
-            digits = static_cast<int>(std::floor(std::log10(mag) + 1e-9) -
-                                      std::floor(std::log10(step) + 1e-9)) + 1;
+            digits = static_cast<int>(std::floor(std::log10(mag) + 1e-9)
+                                      - std::floor(std::log10(step) + 1e-9))
+                + 1;
             digits = std::clamp(digits, 1, 17);
         }
         out << std::scientific << std::setprecision(digits - 1) << value;
     }
     std::string s = out.str();
     if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)
-        s.erase(0, 1);  // no "-0"
+        s.erase(0, 1); // no "-0"
     return s;
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

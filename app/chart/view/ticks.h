@@ -7,8 +7,8 @@
 namespace norva::chart {
 
 struct Ticks {
-    double step = 0;             // distance between neighbouring ticks
-    std::vector<double> values;  // ascending, inside [lo, hi]
+    double step = 0;            // distance between neighbouring ticks
+    std::vector<double> values; // ascending, inside [lo, hi]
 };
 
 // At most about `maxCount` ticks (at least one step) between lo and hi.
@@ -20,7 +20,7 @@ Ticks nice_ticks(double lo, double hi, int maxCount);
 // rounding. Independent of the process locale.
 std::string format_tick(double value, double step);
 
-}  // namespace norva::chart
+} // namespace norva::chart
 
 namespace norva::chart {
 
@@ -34,4 +34,4 @@ inline int tick_target(int pixels, int spacing)
     return pixels / spacing > 2 ? pixels / spacing : 2;
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -53,12 +53,12 @@ void pan_range(double& lo, double& hi, double d)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool is_allowed_view(const PlotRect& view)
 {
-    return view.isValid() && allowed_range(view.xmin, view.xmax) &&
-           allowed_range(view.ymin, view.ymax);
+    return view.isValid() && allowed_range(view.xmin, view.xmax)
+        && allowed_range(view.ymin, view.ymax);
 }
 
 PlotRect limit_view(const PlotRect& view)
@@ -72,8 +72,8 @@ PlotRect limit_view(const PlotRect& view)
 bool zoom_view(const PlotRect& view, double fx, double fy, double cx, double cy, PlotRect& out)
 {
     PlotRect r;
-    if (!zoom_range(view.xmin, view.xmax, fx, cx, r.xmin, r.xmax) ||
-        !zoom_range(view.ymin, view.ymax, fy, cy, r.ymin, r.ymax))
+    if (!zoom_range(view.xmin, view.xmax, fx, cx, r.xmin, r.xmax)
+        || !zoom_range(view.ymin, view.ymax, fy, cy, r.ymin, r.ymax))
         return false;
     out = r;
     return true;
@@ -87,4 +87,4 @@ PlotRect pan_view(const PlotRect& view, double dx, double dy)
     return r;
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -22,4 +22,4 @@ bool zoom_view(const PlotRect& view, double fx, double fy, double cx, double cy,
 // with its size.
 PlotRect pan_view(const PlotRect& view, double dx, double dy);
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -14,7 +14,7 @@ double clamp_pixel(double p)
     return std::clamp(p, -kPixelLimit, kPixelLimit);
 }
 
-}  // namespace
+} // namespace
 
 ViewTransform::ViewTransform(const PlotRect& view, const PixelRect& area)
     : view_(view.isValid() ? view : PlotRect{0, 1, 0, 1}), area_(area)
@@ -54,4 +54,4 @@ PlotRect ViewTransform::plotRectFromPixels(double px0, double py0, double px1, d
     return {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1)};
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

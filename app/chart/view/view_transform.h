@@ -38,4 +38,4 @@ private:
     PixelRect area_;
 };
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -29,7 +29,7 @@ wxRect2DDouble to_wx_rect(const PlotRect& r)
     return wxRect2DDouble(r.xmin, r.ymin, r.width(), r.height());
 }
 
-}  // namespace
+} // namespace
 
 wxPlotCtrl::wxPlotCtrl() = default;
 
@@ -39,8 +39,8 @@ wxPlotCtrl::wxPlotCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     Create(parent, id, pos, size, axisType, name);
 }
 
-bool wxPlotCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                        const wxSize& size, long axisType, const wxString& name)
+bool wxPlotCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                        long axisType, const wxString& name)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!wxWindow::Create(parent, id, pos, size,
@@ -49,19 +49,19 @@ bool wxPlotCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     axisType_ = axisType;
     hScroll_ = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
     vScroll_ = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
-    const wxEventTypeTag<wxScrollEvent> scrollTypes[] = {
-        wxEVT_SCROLL_TOP,      wxEVT_SCROLL_BOTTOM,   wxEVT_SCROLL_LINEUP,
-        wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,   wxEVT_SCROLL_PAGEDOWN,
-        wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE};
+    const wxEventTypeTag<wxScrollEvent> scrollTypes[]
+        = {wxEVT_SCROLL_TOP,        wxEVT_SCROLL_BOTTOM,      wxEVT_SCROLL_LINEUP,
+           wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,      wxEVT_SCROLL_PAGEDOWN,
+           wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE};
     for (wxScrollBar* bar : {hScroll_, vScroll_}) {
         for (const auto& type : scrollTypes)
             bar->Bind(type, &wxPlotCtrl::OnScroll, this);
     }
     Bind(wxEVT_PAINT, &wxPlotCtrl::OnPaint, this);
     Bind(wxEVT_SIZE, &wxPlotCtrl::OnSize, this);
-    const wxEventTypeTag<wxMouseEvent> mouseTypes[] = {
-        wxEVT_LEFT_DOWN, wxEVT_LEFT_UP,      wxEVT_LEFT_DCLICK,
-        wxEVT_MOTION,    wxEVT_LEAVE_WINDOW, wxEVT_ENTER_WINDOW};
+    const wxEventTypeTag<wxMouseEvent> mouseTypes[]
+        = {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP,      wxEVT_LEFT_DCLICK,
+           wxEVT_MOTION,    wxEVT_LEAVE_WINDOW, wxEVT_ENTER_WINDOW};
     for (const auto& type : mouseTypes)
         Bind(type, &wxPlotCtrl::OnMouse, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &wxPlotCtrl::OnCaptureLost, this);
@@ -160,8 +160,8 @@ bool wxPlotCtrl::DeleteCurve(int index, bool sendEvent)
         wxPlotCtrlEvent event = MakeEvent(wxEVT_PLOTCTRL_DELETING_CURVE, index);
         // A handler may have changed the list; only go on with the same one.
         const Curve* target = curves_[static_cast<std::size_t>(index)].get();
-        if (!Send(event) || index >= GetCurveCount() ||
-            curves_[static_cast<std::size_t>(index)].get() != target)
+        if (!Send(event) || index >= GetCurveCount()
+            || curves_[static_cast<std::size_t>(index)].get() != target)
             return false;
     }
     curves_.erase(curves_.begin() + index);
@@ -300,15 +300,9 @@ const PlotRect& wxPlotCtrl::DataFit() const
     return dataFit_;
 }
 
-const PlotRect& wxPlotCtrl::View() const
-{
-    return fitMode_ ? DataFit() : view_;
-}
+const PlotRect& wxPlotCtrl::View() const { return fitMode_ ? DataFit() : view_; }
 
-wxRect2DDouble wxPlotCtrl::GetViewRect() const
-{
-    return to_wx_rect(View());
-}
+wxRect2DDouble wxPlotCtrl::GetViewRect() const { return to_wx_rect(View()); }
 
 bool wxPlotCtrl::ApplyView(const PlotRect& requested, bool fit, bool sendEvent)
 {
@@ -328,16 +322,13 @@ bool wxPlotCtrl::ApplyView(const PlotRect& requested, bool fit, bool sendEvent)
 bool wxPlotCtrl::SetViewRect(const wxRect2DDouble& view, bool sendEvent)
 {
     PlotRect r = to_plot_rect(view);
-    if (!std::isfinite(r.xmin) || !std::isfinite(r.xmax) || !std::isfinite(r.ymin) ||
-        !std::isfinite(r.ymax))
+    if (!std::isfinite(r.xmin) || !std::isfinite(r.xmax) || !std::isfinite(r.ymin)
+        || !std::isfinite(r.ymax))
         return false;
     return ApplyView(r, false, sendEvent);
 }
 
-bool wxPlotCtrl::FitView(bool sendEvent)
-{
-    return ApplyView(DataFit(), true, sendEvent);
-}
+bool wxPlotCtrl::FitView(bool sendEvent) { return ApplyView(DataFit(), true, sendEvent); }
 
 wxRect wxPlotCtrl::GetPlotAreaRect() const
 {

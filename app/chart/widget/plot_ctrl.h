@@ -36,18 +36,18 @@
 enum {
     wxPLOTCTRL_AXIS_LEFT = 0x020,
     wxPLOTCTRL_AXIS_BOTTOM = 0x200,
-    wxPLOTCTRL_DEFAULT_AXES = wxPLOTCTRL_AXIS_LEFT | wxPLOTCTRL_AXIS_BOTTOM  // 0x220
+    wxPLOTCTRL_DEFAULT_AXES = wxPLOTCTRL_AXIS_LEFT | wxPLOTCTRL_AXIS_BOTTOM // 0x220
 };
 
 class wxPlotCtrl : public wxWindow {
 public:
     wxPlotCtrl();
-    wxPlotCtrl(wxWindow* parent, wxWindowID id = wxID_ANY,
-               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-               long axisType = wxPLOTCTRL_DEFAULT_AXES, const wxString& name = "wxPlotCtrl");
-    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long axisType = wxPLOTCTRL_DEFAULT_AXES, const wxString& name = "wxPlotCtrl");
+    wxPlotCtrl(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+               const wxSize& size = wxDefaultSize, long axisType = wxPLOTCTRL_DEFAULT_AXES,
+               const wxString& name = "wxPlotCtrl");
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long axisType = wxPLOTCTRL_DEFAULT_AXES,
+                const wxString& name = "wxPlotCtrl");
     ~wxPlotCtrl() override;
 
     long GetAxisType() const { return axisType_; }
@@ -163,8 +163,8 @@ protected:
 private:
     struct Curve {
         wxPlotData data;
-        std::vector<char> selected;  // per point; may be shorter than the data
-        norva::chart::DataBounds bounds;  // of the finite points, kept for fitting
+        std::vector<char> selected;      // per point; may be shorter than the data
+        norva::chart::DataBounds bounds; // of the finite points, kept for fitting
     };
     enum class Drag { None, Pending, Area, Pan, AxisX, AxisY };
 
@@ -173,9 +173,9 @@ private:
     bool SendViewEvent(wxEventType type, const norva::chart::PlotRect& view);
 
     // Lazily computed state.
-    void InvalidateData();  // curves came or went: refit, re-layout, repaint
-    void InvalidateView();  // view changed: re-layout, repaint
-    void InvalidatePicture();  // looks changed: repaint
+    void InvalidateData();    // curves came or went: refit, re-layout, repaint
+    void InvalidateView();    // view changed: re-layout, repaint
+    void InvalidatePicture(); // looks changed: repaint
     const norva::chart::PlotRect& DataFit() const;
     const norva::chart::PlotRect& View() const;
     const norva::chart::ChartLayout& CurrentLayout() const;
@@ -217,7 +217,7 @@ private:
     int cursorIndex_ = -1;
 
     bool fitMode_ = true;
-    norva::chart::PlotRect view_{-1, 1, -1, 1};  // the view when not fitting
+    norva::chart::PlotRect view_{-1, 1, -1, 1}; // the view when not fitting
     mutable norva::chart::PlotRect dataFit_;
     mutable bool dataFitValid_ = false;
     mutable norva::chart::ChartLayout layout_;
@@ -243,7 +243,7 @@ private:
     wxScrollBar* hScroll_ = nullptr;
     wxScrollBar* vScroll_ = nullptr;
     norva::chart::PlotRect scrollExtent_;
-    wxScrollBar* trackedBar_ = nullptr;  // its thumb is being dragged
+    wxScrollBar* trackedBar_ = nullptr; // its thumb is being dragged
 
     wxBitmap backing_;
     bool backingValid_ = false;

@@ -18,18 +18,18 @@ using norva::chart::ViewTransform;
 
 namespace {
 
-constexpr double kZoomStep = 1.5;     // one zoom key press
-constexpr double kPanStep = 0.1;      // one arrow key press, of the view
-constexpr int kDragThreshold = 3;     // pixels before a press becomes a drag
-constexpr double kPointRadius = 5;    // a click this near a point hits it
-constexpr double kLineRadius = 4;     // a click this near a line hits it
+constexpr double kZoomStep = 1.5;  // one zoom key press
+constexpr double kPanStep = 0.1;   // one arrow key press, of the view
+constexpr int kDragThreshold = 3;  // pixels before a press becomes a drag
+constexpr double kPointRadius = 5; // a click this near a point hits it
+constexpr double kLineRadius = 4;  // a click this near a line hits it
 
 wxPoint clamp_to(const PixelRect& r, const wxPoint& p)
 {
     return wxPoint(std::clamp(p.x, r.x, r.right() - 1), std::clamp(p.y, r.y, r.bottom() - 1));
 }
 
-}  // namespace
+} // namespace
 
 // --- Actions -----------------------------------------------------------------
 
@@ -78,8 +78,8 @@ void wxPlotCtrl::MoveCursor(int step)
     const std::vector<double>& xs = data->GetXData();
     const std::vector<double>& ys = data->GetYData();
     for (int i = cursorIndex_ + step; i >= 0 && i < data->GetCount(); i += step) {
-        if (std::isfinite(xs[static_cast<std::size_t>(i)]) &&
-            std::isfinite(ys[static_cast<std::size_t>(i)])) {
+        if (std::isfinite(xs[static_cast<std::size_t>(i)])
+            && std::isfinite(ys[static_cast<std::size_t>(i)])) {
             SetCursorDataIndex(cursorCurve_, i, true);
             return;
         }
@@ -96,8 +96,7 @@ bool wxPlotCtrl::HitPoint(double px, double py, int& curve, int& index) const
     auto consider = [&](int c) {
         const wxPlotData& d = curves_[static_cast<std::size_t>(c)]->data;
         norva::chart::PointHit hit = norva::chart::nearest_point(
-            d.GetXData().data(), d.GetYData().data(), d.GetXData().size(), t, px, py,
-            kPointRadius);
+            d.GetXData().data(), d.GetYData().data(), d.GetXData().size(), t, px, py, kPointRadius);
         if (hit.index >= 0 && (curve < 0 || hit.distance < best)) {
             curve = c;
             index = static_cast<int>(hit.index);
@@ -148,8 +147,9 @@ void wxPlotCtrl::SelectPointsIn(const PlotRect& rect, bool select)
         const std::vector<double>& ys = curve.data.GetYData();
         curve.selected.resize(xs.size(), 0);
         for (std::size_t i = 0; i < xs.size(); ++i) {
-            if (std::isfinite(xs[i]) && std::isfinite(ys[i]) &&
-                rect.contains(norva::chart::clamp_coord(xs[i]), norva::chart::clamp_coord(ys[i])))
+            if (std::isfinite(xs[i]) && std::isfinite(ys[i])
+                && rect.contains(norva::chart::clamp_coord(xs[i]),
+                                 norva::chart::clamp_coord(ys[i])))
                 curve.selected[i] = select ? 1 : 0;
         }
     }
@@ -167,10 +167,10 @@ void wxPlotCtrl::ClickAt(const wxPoint& pos, bool doubleClick)
         }
         const wxPlotData* data = GetDataCurve(curve);
         if (!data || index >= data->GetCount())
-            return;  // a handler deleted it meanwhile
-        wxPlotCtrlEvent event = MakeEvent(
-            doubleClick ? wxEVT_PLOTCTRL_POINT_DOUBLECLICKED : wxEVT_PLOTCTRL_POINT_CLICKED,
-            curve, index);
+            return; // a handler deleted it meanwhile
+        wxPlotCtrlEvent event = MakeEvent(doubleClick ? wxEVT_PLOTCTRL_POINT_DOUBLECLICKED
+                                                      : wxEVT_PLOTCTRL_POINT_CLICKED,
+                                          curve, index);
         event.SetPosition(data->GetXValue(index), data->GetYValue(index));
         Send(event);
         return;
@@ -181,8 +181,8 @@ void wxPlotCtrl::ClickAt(const wxPoint& pos, bool doubleClick)
             SetActiveIndex(line, true);
     }
     wxPoint2DDouble p = ClientToPlot(wxPoint2DDouble(pos.x, pos.y));
-    wxPlotCtrlEvent event = MakeEvent(
-        doubleClick ? wxEVT_PLOTCTRL_DOUBLECLICKED : wxEVT_PLOTCTRL_CLICKED, active_);
+    wxPlotCtrlEvent event
+        = MakeEvent(doubleClick ? wxEVT_PLOTCTRL_DOUBLECLICKED : wxEVT_PLOTCTRL_CLICKED, active_);
     event.SetPosition(p.m_x, p.m_y);
     Send(event);
 }
@@ -227,7 +227,7 @@ void wxPlotCtrl::FinishDrag(const wxPoint& pos)
     const Drag drag = drag_;
     CancelDrag();
     if (drag != Drag::Area)
-        return;  // panning was applied while moving
+        return; // panning was applied while moving
     const PixelRect& area = CurrentLayout().area;
     const wxPoint a = clamp_to(area, dragStart_);
     const wxPoint b = clamp_to(area, pos);
@@ -242,7 +242,7 @@ void wxPlotCtrl::FinishDrag(const wxPoint& pos)
 
     if (dragFunction_ == wxPLOTCTRL_MOUSE_ZOOM) {
         if (std::abs(b.x - a.x) < kDragThreshold || std::abs(b.y - a.y) < kDragThreshold)
-            return;  // too thin to zoom into
+            return; // too thin to zoom into
         if (!norva::chart::is_allowed_view(rect)) {
             wxPlotCtrlEvent error = MakeEvent(wxEVT_PLOTCTRL_ERROR, active_);
             error.SetString("Cannot zoom in any further");
@@ -250,8 +250,8 @@ void wxPlotCtrl::FinishDrag(const wxPoint& pos)
             return;
         }
         ApplyView(rect, false, true);
-    } else if (dragFunction_ == wxPLOTCTRL_MOUSE_SELECT ||
-               dragFunction_ == wxPLOTCTRL_MOUSE_DESELECT) {
+    } else if (dragFunction_ == wxPLOTCTRL_MOUSE_SELECT
+               || dragFunction_ == wxPLOTCTRL_MOUSE_DESELECT) {
         SelectPointsIn(rect, dragFunction_ == wxPLOTCTRL_MOUSE_SELECT);
     }
 }
@@ -291,7 +291,7 @@ void wxPlotCtrl::OnMouse(wxMouseEvent& e)
         }
         if (drag_ != Drag::None && !HasCapture())
             CaptureMouse();
-        e.Skip();  // lets the toolkit give the focus
+        e.Skip(); // lets the toolkit give the focus
         return;
     }
 
@@ -324,11 +324,11 @@ void wxPlotCtrl::OnMouse(wxMouseEvent& e)
     mouseInArea_ = inArea;
 
     if (drag_ != Drag::None && !e.LeftIsDown())
-        CancelDrag();  // the button went up where we did not see it
+        CancelDrag(); // the button went up where we did not see it
     switch (drag_) {
     case Drag::Pending:
-        if (std::abs(pos.x - dragStart_.x) > kDragThreshold ||
-            std::abs(pos.y - dragStart_.y) > kDragThreshold) {
+        if (std::abs(pos.x - dragStart_.x) > kDragThreshold
+            || std::abs(pos.y - dragStart_.y) > kDragThreshold) {
             if (dragFunction_ == wxPLOTCTRL_MOUSE_PAN) {
                 drag_ = Drag::Pan;
                 PanByPixels(pos.x - dragLast_.x, pos.y - dragLast_.y);
@@ -421,7 +421,7 @@ void wxPlotCtrl::OnKeyDown(wxKeyEvent& e)
         PanByFraction(0, -kPanStep);
         return;
     default:
-        e.Skip();  // letters and punctuation arrive as characters
+        e.Skip(); // letters and punctuation arrive as characters
     }
 }
 
@@ -443,20 +443,43 @@ void wxPlotCtrl::OnChar(wxKeyEvent& e)
         c = std::tolower(c);
     const double in = kZoomStep, out = 1 / kZoomStep;
     switch (c) {
-    case 'q': ZoomBy(out, in); return;
-    case 'w': ZoomBy(1, in); return;
-    case 'e': ZoomBy(in, in); return;
-    case 'a': ZoomBy(out, 1); return;
-    case 's': FitView(true); return;
-    case 'd': ZoomBy(in, 1); return;
-    case 'z': ZoomBy(out, out); return;
-    case 'x': ZoomBy(1, out); return;
-    case 'c': ZoomBy(in, out); return;
+    case 'q':
+        ZoomBy(out, in);
+        return;
+    case 'w':
+        ZoomBy(1, in);
+        return;
+    case 'e':
+        ZoomBy(in, in);
+        return;
+    case 'a':
+        ZoomBy(out, 1);
+        return;
+    case 's':
+        FitView(true);
+        return;
+    case 'd':
+        ZoomBy(in, 1);
+        return;
+    case 'z':
+        ZoomBy(out, out);
+        return;
+    case 'x':
+        ZoomBy(1, out);
+        return;
+    case 'c':
+        ZoomBy(in, out);
+        return;
     case ',':
-    case '<': MoveCursor(-1); return;
+    case '<':
+        MoveCursor(-1);
+        return;
     case '.':
-    case '>': MoveCursor(1); return;
-    default: e.Skip();
+    case '>':
+        MoveCursor(1);
+        return;
+    default:
+        e.Skip();
     }
 }
 
@@ -498,9 +521,9 @@ void wxPlotCtrl::DrawOverlays(wxDC& dc)
     const PixelRect& area = CurrentLayout().area;
     if (drag_ == Drag::Area) {
         wxPoint a = clamp_to(area, dragStart_), b = clamp_to(area, mousePos_);
-        wxColour colour = dragFunction_ == wxPLOTCTRL_MOUSE_SELECT     ? wxColour(0, 0, 200)
-                          : dragFunction_ == wxPLOTCTRL_MOUSE_DESELECT ? wxColour(200, 0, 0)
-                                                                       : *wxBLACK;
+        wxColour colour = dragFunction_ == wxPLOTCTRL_MOUSE_SELECT ? wxColour(0, 0, 200)
+            : dragFunction_ == wxPLOTCTRL_MOUSE_DESELECT           ? wxColour(200, 0, 0)
+                                                                   : *wxBLACK;
         dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SHORT_DASH));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawRectangle(wxRect(a, b));

@@ -11,10 +11,10 @@ class wxPlotData;
 // keys held when the button goes down.
 enum wxPlotCtrlMouse_Type {
     wxPLOTCTRL_MOUSE_NOTHING = 0,
-    wxPLOTCTRL_MOUSE_ZOOM,      // no modifier: zoom to the dragged area
-    wxPLOTCTRL_MOUSE_SELECT,    // shift: select the points in the area
-    wxPLOTCTRL_MOUSE_DESELECT,  // ctrl: unselect the points in the area
-    wxPLOTCTRL_MOUSE_PAN        // shift+ctrl+alt: move the origin
+    wxPLOTCTRL_MOUSE_ZOOM,     // no modifier: zoom to the dragged area
+    wxPLOTCTRL_MOUSE_SELECT,   // shift: select the points in the area
+    wxPLOTCTRL_MOUSE_DESELECT, // ctrl: unselect the points in the area
+    wxPLOTCTRL_MOUSE_PAN       // shift+ctrl+alt: move the origin
 };
 
 class wxPlotCtrlEvent : public wxNotifyEvent {
@@ -111,7 +111,7 @@ wxDECLARE_EVENT(wxEVT_PLOTCTRL_MOUSE_FUNC_CHANGED, wxPlotCtrlEvent);
 typedef void (wxEvtHandler::*wxPlotCtrlEventFunction)(wxPlotCtrlEvent&);
 #define wxPlotCtrlEventHandler(func) wxEVENT_HANDLER_CAST(wxPlotCtrlEventFunction, func)
 
-#define wx__DECLARE_PLOTCTRL_EVT(evt, id, fn) \
+#define wx__DECLARE_PLOTCTRL_EVT(evt, id, fn)                                                      \
     wx__DECLARE_EVT1(wxEVT_PLOTCTRL_##evt, id, wxPlotCtrlEventHandler(fn))
 
 #define EVT_PLOTCTRL_ADD_CURVE(id, fn) wx__DECLARE_PLOTCTRL_EVT(ADD_CURVE, id, fn)
@@ -123,7 +123,7 @@ typedef void (wxEvtHandler::*wxPlotCtrlEventFunction)(wxPlotCtrlEvent&);
 #define EVT_PLOTCTRL_CLICKED(id, fn) wx__DECLARE_PLOTCTRL_EVT(CLICKED, id, fn)
 #define EVT_PLOTCTRL_DOUBLECLICKED(id, fn) wx__DECLARE_PLOTCTRL_EVT(DOUBLECLICKED, id, fn)
 #define EVT_PLOTCTRL_POINT_CLICKED(id, fn) wx__DECLARE_PLOTCTRL_EVT(POINT_CLICKED, id, fn)
-#define EVT_PLOTCTRL_POINT_DOUBLECLICKED(id, fn) \
+#define EVT_PLOTCTRL_POINT_DOUBLECLICKED(id, fn)                                                   \
     wx__DECLARE_PLOTCTRL_EVT(POINT_DOUBLECLICKED, id, fn)
 #define EVT_PLOTCTRL_AREA_SEL_CREATING(id, fn) wx__DECLARE_PLOTCTRL_EVT(AREA_SEL_CREATING, id, fn)
 #define EVT_PLOTCTRL_AREA_SEL_CHANGING(id, fn) wx__DECLARE_PLOTCTRL_EVT(AREA_SEL_CHANGING, id, fn)
@@ -139,6 +139,6 @@ typedef void (wxEvtHandler::*wxPlotCtrlEventFunction)(wxPlotCtrlEvent&);
 #define EVT_PLOTCTRL_END_X_LABEL_EDIT(id, fn) wx__DECLARE_PLOTCTRL_EVT(END_X_LABEL_EDIT, id, fn)
 #define EVT_PLOTCTRL_BEGIN_Y_LABEL_EDIT(id, fn) wx__DECLARE_PLOTCTRL_EVT(BEGIN_Y_LABEL_EDIT, id, fn)
 #define EVT_PLOTCTRL_END_Y_LABEL_EDIT(id, fn) wx__DECLARE_PLOTCTRL_EVT(END_Y_LABEL_EDIT, id, fn)
-#define EVT_PLOTCTRL_MOUSE_FUNC_CHANGING(id, fn) \
+#define EVT_PLOTCTRL_MOUSE_FUNC_CHANGING(id, fn)                                                   \
     wx__DECLARE_PLOTCTRL_EVT(MOUSE_FUNC_CHANGING, id, fn)
 #define EVT_PLOTCTRL_MOUSE_FUNC_CHANGED(id, fn) wx__DECLARE_PLOTCTRL_EVT(MOUSE_FUNC_CHANGED, id, fn)

@@ -42,8 +42,8 @@ void to_wx(const Polyline& line, std::vector<wxPoint>& out)
 }
 
 void draw_curve(wxDC& dc, const PaintState& s, const PaintCurve& c, bool active,
-                const ViewTransform& t, std::vector<Polyline>& lines,
-                std::vector<wxPoint>& points, std::vector<VisiblePoint>& visible)
+                const ViewTransform& t, std::vector<Polyline>& lines, std::vector<wxPoint>& points,
+                std::vector<VisiblePoint>& visible)
 {
     const wxPlotData& data = *c.data;
     const std::size_t n = data.GetXData().size();
@@ -72,8 +72,8 @@ void draw_curve(wxDC& dc, const PaintState& s, const PaintCurve& c, bool active,
         }
     }
 
-    const bool anySelected =
-        c.selected && std::find(c.selected->begin(), c.selected->end(), 1) != c.selected->end();
+    const bool anySelected
+        = c.selected && std::find(c.selected->begin(), c.selected->end(), 1) != c.selected->end();
     if (!s.drawSymbols && !anySelected)
         return;
     visible.clear();
@@ -81,8 +81,8 @@ void draw_curve(wxDC& dc, const PaintState& s, const PaintCurve& c, bool active,
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     if (s.drawSymbols) {
         for (const VisiblePoint& p : visible)
-            dc.DrawRectangle(p.pixel.x - kSymbolHalf, p.pixel.y - kSymbolHalf,
-                             2 * kSymbolHalf + 1, 2 * kSymbolHalf + 1);
+            dc.DrawRectangle(p.pixel.x - kSymbolHalf, p.pixel.y - kSymbolHalf, 2 * kSymbolHalf + 1,
+                             2 * kSymbolHalf + 1);
     }
     if (anySelected) {
         wxPen sel = curve_pen(data, wxPLOTPEN_SELECTED);
@@ -107,7 +107,7 @@ void draw_key(wxDC& dc, const PaintState& s)
     int rows = std::min({count, kKeyMaxEntries, maxRows});
     const bool more = rows < count;
     if (more && rows > 1)
-        --rows;  // the last row says how many are left out
+        --rows; // the last row says how many are left out
     wxString moreText = wxString::Format("... %d more", count - rows);
 
     int textW = more ? dc.GetTextExtent(moreText).x : 0;
@@ -136,12 +136,9 @@ void draw_key(wxDC& dc, const PaintState& s)
         dc.DrawText(moreText, x0 + 4, y0 + 3 + rows * lineH + 1);
 }
 
-}  // namespace
+} // namespace
 
-wxFont title_font(const wxFont& font)
-{
-    return font.Bold().Scaled(1.25f);
-}
+wxFont title_font(const wxFont& font) { return font.Bold().Scaled(1.25f); }
 
 void paint_chart(wxDC& dc, const wxSize& size, const PaintState& s)
 {
@@ -190,8 +187,8 @@ void paint_chart(wxDC& dc, const wxSize& size, const PaintState& s)
                 draw_curve(dc, s, s.curves[i], false, t, lines, points, visible);
         }
         if (s.active >= 0 && s.active < static_cast<int>(s.curves.size()))
-            draw_curve(dc, s, s.curves[static_cast<std::size_t>(s.active)], true, t, lines,
-                       points, visible);
+            draw_curve(dc, s, s.curves[static_cast<std::size_t>(s.active)], true, t, lines, points,
+                       visible);
 
         if (s.cursorValid && std::isfinite(s.cursorX) && std::isfinite(s.cursorY)) {
             int px = static_cast<int>(std::lround(t.toPixelX(s.cursorX)));
@@ -216,7 +213,7 @@ void paint_chart(wxDC& dc, const wxSize& size, const PaintState& s)
             wxSize ext = dc.GetTextExtent(text);
             int left = px - ext.x / 2;
             if (left < lastRight + 6)
-                continue;  // would overlap the label before
+                continue; // would overlap the label before
             dc.DrawText(text, left, area.bottom() + kTickLength);
             lastRight = left + ext.x;
         }
@@ -253,4 +250,4 @@ void paint_chart(wxDC& dc, const wxSize& size, const PaintState& s)
         gc->SetAntialiasMode(oldMode);
 }
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -16,7 +16,7 @@ namespace norva::chart {
 
 struct PaintCurve {
     const wxPlotData* data = nullptr;
-    const std::vector<char>* selected = nullptr;  // per point, may be short
+    const std::vector<char>* selected = nullptr; // per point, may be short
 };
 
 struct PaintState {
@@ -48,4 +48,4 @@ wxFont title_font(const wxFont& font);
 
 void paint_chart(wxDC& dc, const wxSize& size, const PaintState& state);
 
-}  // namespace norva::chart
+} // namespace norva::chart

@@ -85,7 +85,8 @@ bool save_selected(ResultHost& host, const std::string& path, int curve)
     if (!result || curve < 0 || curve >= host.curveCount())
         return false;
     const SavedCurve selected = chart_curve(host, curve);
-    if (selected.variant < 0 || static_cast<std::size_t>(selected.variant) >= result->serieAnalyzer.results.size())
+    if (selected.variant < 0
+        || static_cast<std::size_t>(selected.variant) >= result->serieAnalyzer.results.size())
         return false;
     std::ofstream file;
     open_for_writing(file, path);
@@ -97,7 +98,7 @@ namespace {
 
 class AnalysisCommands : public ResultCommands {
 public:
-    explicit AnalysisCommands(ResultHost& host) : host_(host) {}
+    explicit AnalysisCommands(ResultHost& host) : host_(host) { }
 
     void recompute() override { recompute_analysis(host_); }
 

@@ -31,7 +31,8 @@ Rgb index_to_rgb(int index, int count)
 {
     int r = 0, g = 0, b = 0;
     IndexToRGB(index, count, 255, r, g, b);
-    return Rgb{static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b)};
+    return Rgb{static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+               static_cast<unsigned char>(b)};
 }
 
 } // namespace app

@@ -16,9 +16,11 @@ bool in_list(const std::vector<norva::data::AnalyseInfo>& variants, int index)
 }
 
 // The three lines of one curve; the last without its line end.
-void write_group(std::ostream& os, const char* label, norva::data::AnalyseInfo& info, const SavedCurve& curve)
+void write_group(std::ostream& os, const char* label, norva::data::AnalyseInfo& info,
+                 const SavedCurve& curve)
 {
-    os << label << curve.variant << ", " << info.name << ", validation error: " << g_text(info.validationError)
+    os << label << curve.variant << ", " << info.name
+       << ", validation error: " << g_text(info.validationError)
        << ", testing error: " << g_text(info.testingError) << ", ";
     try {
         const std::string description = info.predictor->getDescription();
@@ -34,24 +36,28 @@ void write_group(std::ostream& os, const char* label, norva::data::AnalyseInfo& 
 } // namespace
 
 void write_predictions(std::ostream& os, const std::string& serieName,
-                       std::vector<norva::data::AnalyseInfo>& variants, const std::vector<SavedCurve>& curves)
+                       std::vector<norva::data::AnalyseInfo>& variants,
+                       const std::vector<SavedCurve>& curves)
 {
     os << serieName << ": \n";
     for (const SavedCurve& curve : curves) {
         if (!in_list(variants, curve.variant))
             continue;
-        write_group(os, "Prediction No.:", variants[static_cast<std::size_t>(curve.variant)], curve);
+        write_group(os, "Prediction No.:", variants[static_cast<std::size_t>(curve.variant)],
+                    curve);
         os << '\n';
     }
 }
 
 void write_selected_prediction(std::ostream& os, const std::string& serieName,
-                               std::vector<norva::data::AnalyseInfo>& variants, const SavedCurve& curve)
+                               std::vector<norva::data::AnalyseInfo>& variants,
+                               const SavedCurve& curve)
 {
     if (!in_list(variants, curve.variant))
         return;
     os << serieName << ": \n";
-    write_group(os, "selected prediction No.:", variants[static_cast<std::size_t>(curve.variant)], curve);
+    write_group(os, "selected prediction No.:", variants[static_cast<std::size_t>(curve.variant)],
+                curve);
 }
 
 } // namespace app

@@ -38,7 +38,8 @@ void write_predictions(std::ostream& os, const std::string& serieName,
 // "Save selected": one curve, no line end after its values. Writes nothing
 // when the curve's variant is not in the list.
 void write_selected_prediction(std::ostream& os, const std::string& serieName,
-                               std::vector<norva::data::AnalyseInfo>& variants, const SavedCurve& curve);
+                               std::vector<norva::data::AnalyseInfo>& variants,
+                               const SavedCurve& curve);
 
 } // namespace app
 } // namespace palvex

@@ -66,12 +66,14 @@ ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& 
             norva::data::AnalyseInfo& info = variants[static_cast<std::size_t>(i)];
             try {
                 info.predictor->setValues(cut);
-                const doubleVector validation = norva::data::select_ptr(info.predictor, 0, static_cast<unsigned>(n), 1);
+                const doubleVector validation
+                    = norva::data::select_ptr(info.predictor, 0, static_cast<unsigned>(n), 1);
                 const Rgb colour = index_to_rgb(static_cast<int>(i), request.predictorCount);
-                view.lines.push_back({info_line(info, static_cast<int>(i), request.testing), colour});
+                view.lines.push_back(
+                    {info_line(info, static_cast<int>(i), request.testing), colour});
                 info.predictor->setValues(whole);
-                const doubleVector future = norva::data::select_ptr(info.predictor, static_cast<unsigned>(n),
-                                                                   static_cast<unsigned>(n + p), 1);
+                const doubleVector future = norva::data::select_ptr(
+                    info.predictor, static_cast<unsigned>(n), static_cast<unsigned>(n + p), 1);
                 view.curves.push_back({joined(validation, future), colour, 1, static_cast<int>(i)});
             } catch (...) {
                 // The variant's forecast failed: it shows what it got so far.

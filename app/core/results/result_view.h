@@ -45,10 +45,10 @@ struct ResultView {
 
 // What a redraw reads from the settings record.
 struct ViewRequest {
-    int predictorCount = 0;      // n, variants to show
-    int validationLength = 0;    // v
-    bool testing = false;        // a testing part is set
-    int predictionLength = 0;    // p, future values
+    int predictorCount = 0;   // n, variants to show
+    int validationLength = 0; // v
+    bool testing = false;     // a testing part is set
+    int predictionLength = 0; // p, future values
 };
 
 ViewRequest view_request(const norva::data::Settings& settings);

@@ -8,19 +8,32 @@
 const std::vector<wxEventType>& all_notification_types()
 {
     static const std::vector<wxEventType> types = {
-        wxEVT_PLOTCTRL_ADD_CURVE,          wxEVT_PLOTCTRL_DELETING_CURVE,
-        wxEVT_PLOTCTRL_DELETED_CURVE,      wxEVT_PLOTCTRL_CURVE_SEL_CHANGING,
-        wxEVT_PLOTCTRL_CURVE_SEL_CHANGED,  wxEVT_PLOTCTRL_MOUSE_MOTION,
-        wxEVT_PLOTCTRL_CLICKED,            wxEVT_PLOTCTRL_DOUBLECLICKED,
-        wxEVT_PLOTCTRL_POINT_CLICKED,      wxEVT_PLOTCTRL_POINT_DOUBLECLICKED,
-        wxEVT_PLOTCTRL_AREA_SEL_CREATING,  wxEVT_PLOTCTRL_AREA_SEL_CHANGING,
-        wxEVT_PLOTCTRL_AREA_SEL_CREATED,   wxEVT_PLOTCTRL_VIEW_CHANGING,
-        wxEVT_PLOTCTRL_VIEW_CHANGED,       wxEVT_PLOTCTRL_CURSOR_CHANGING,
-        wxEVT_PLOTCTRL_CURSOR_CHANGED,     wxEVT_PLOTCTRL_ERROR,
-        wxEVT_PLOTCTRL_BEGIN_TITLE_EDIT,   wxEVT_PLOTCTRL_END_TITLE_EDIT,
-        wxEVT_PLOTCTRL_BEGIN_X_LABEL_EDIT, wxEVT_PLOTCTRL_END_X_LABEL_EDIT,
-        wxEVT_PLOTCTRL_BEGIN_Y_LABEL_EDIT, wxEVT_PLOTCTRL_END_Y_LABEL_EDIT,
-        wxEVT_PLOTCTRL_MOUSE_FUNC_CHANGING, wxEVT_PLOTCTRL_MOUSE_FUNC_CHANGED,
+        wxEVT_PLOTCTRL_ADD_CURVE,
+        wxEVT_PLOTCTRL_DELETING_CURVE,
+        wxEVT_PLOTCTRL_DELETED_CURVE,
+        wxEVT_PLOTCTRL_CURVE_SEL_CHANGING,
+        wxEVT_PLOTCTRL_CURVE_SEL_CHANGED,
+        wxEVT_PLOTCTRL_MOUSE_MOTION,
+        wxEVT_PLOTCTRL_CLICKED,
+        wxEVT_PLOTCTRL_DOUBLECLICKED,
+        wxEVT_PLOTCTRL_POINT_CLICKED,
+        wxEVT_PLOTCTRL_POINT_DOUBLECLICKED,
+        wxEVT_PLOTCTRL_AREA_SEL_CREATING,
+        wxEVT_PLOTCTRL_AREA_SEL_CHANGING,
+        wxEVT_PLOTCTRL_AREA_SEL_CREATED,
+        wxEVT_PLOTCTRL_VIEW_CHANGING,
+        wxEVT_PLOTCTRL_VIEW_CHANGED,
+        wxEVT_PLOTCTRL_CURSOR_CHANGING,
+        wxEVT_PLOTCTRL_CURSOR_CHANGED,
+        wxEVT_PLOTCTRL_ERROR,
+        wxEVT_PLOTCTRL_BEGIN_TITLE_EDIT,
+        wxEVT_PLOTCTRL_END_TITLE_EDIT,
+        wxEVT_PLOTCTRL_BEGIN_X_LABEL_EDIT,
+        wxEVT_PLOTCTRL_END_X_LABEL_EDIT,
+        wxEVT_PLOTCTRL_BEGIN_Y_LABEL_EDIT,
+        wxEVT_PLOTCTRL_END_Y_LABEL_EDIT,
+        wxEVT_PLOTCTRL_MOUSE_FUNC_CHANGING,
+        wxEVT_PLOTCTRL_MOUSE_FUNC_CHANGED,
     };
     return types;
 }
@@ -46,7 +59,7 @@ void ChartTest::SetUp()
 void ChartTest::TearDown()
 {
     frame->Destroy();
-    wxTheApp->ProcessIdle();  // deletes the frame
+    wxTheApp->ProcessIdle(); // deletes the frame
 }
 
 void ChartTest::addCurve(const std::vector<double>& ys, long tag)
@@ -90,8 +103,7 @@ const Notification* ChartTest::last(wxEventType type) const
     return nullptr;
 }
 
-void ChartTest::mouse(wxEventType type, wxPoint at, bool leftDown, bool shift, bool ctrl,
-                      bool alt)
+void ChartTest::mouse(wxEventType type, wxPoint at, bool leftDown, bool shift, bool ctrl, bool alt)
 {
     wxMouseEvent e(type);
     e.SetPosition(at);

@@ -19,7 +19,7 @@ TEST_F(ChartTest, AddCurveKeepsAnUnselectedCopyOfTheValuesAsSet)
     data.SetTag(7);
 
     ASSERT_TRUE(plot->AddCurve(data, false, true));
-    data.SetValue(0, 0, nan);  // the chart holds its own copy
+    data.SetValue(0, 0, nan); // the chart holds its own copy
 
     ASSERT_EQ(plot->GetCurveCount(), 1);
     EXPECT_EQ(plot->GetActiveIndex(), -1);
@@ -42,8 +42,9 @@ TEST_F(ChartTest, AddCurveWithSelectMakesItActive)
     wxPlotData data(3, true);
     ASSERT_TRUE(plot->AddCurve(data, true, true));
     EXPECT_EQ(plot->GetActiveIndex(), 1);
-    EXPECT_EQ(types(), (Types{wxEVT_PLOTCTRL_ADD_CURVE, wxEVT_PLOTCTRL_CURVE_SEL_CHANGING,
-                              wxEVT_PLOTCTRL_CURVE_SEL_CHANGED}));
+    EXPECT_EQ(types(),
+              (Types{wxEVT_PLOTCTRL_ADD_CURVE, wxEVT_PLOTCTRL_CURVE_SEL_CHANGING,
+                     wxEVT_PLOTCTRL_CURVE_SEL_CHANGED}));
 }
 
 TEST_F(ChartTest, AddCurveRefusesACurveThatWasNeverCreated)
@@ -127,7 +128,7 @@ TEST_F(ChartTest, TheDeleteKeyDeletesTheActiveCurve)
     EXPECT_EQ(types(), (Types{wxEVT_PLOTCTRL_DELETING_CURVE, wxEVT_PLOTCTRL_DELETED_CURVE}));
 
     clear();
-    keyDown(WXK_DELETE);  // no active curve: nothing happens
+    keyDown(WXK_DELETE); // no active curve: nothing happens
     EXPECT_EQ(plot->GetCurveCount(), 2);
     EXPECT_TRUE(received.empty());
 }
@@ -170,7 +171,7 @@ TEST_F(ChartTest, TheViewFitsTheFiniteValuesOfEveryCurve)
     EXPECT_TRUE(std::isfinite(view.m_y) && std::isfinite(view.m_height));
     EXPECT_LT(view.m_y, 2);
     EXPECT_GT(view.m_y + view.m_height, 5);
-    EXPECT_LT(view.m_y + view.m_height, 6);  // the infinities do not widen it
+    EXPECT_LT(view.m_y + view.m_height, 6); // the infinities do not widen it
     EXPECT_TRUE(plot->IsFitView());
 
     // Deleting every curve fits again after the user's own view.
@@ -180,4 +181,4 @@ TEST_F(ChartTest, TheViewFitsTheFiniteValuesOfEveryCurve)
     EXPECT_TRUE(plot->IsFitView());
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,7 @@ namespace {
 
 class TableFrame : public wxFrame {
 public:
-    TableFrame() : wxFrame(nullptr, wxID_ANY, "table", wxPoint(0, 0), wxSize(500, 400)) {}
+    TableFrame() : wxFrame(nullptr, wxID_ANY, "table", wxPoint(0, 0), wxSize(500, 400)) { }
     std::vector<wxEventType> seen;
     std::vector<int> activeAtMotion;
 
@@ -56,12 +56,12 @@ wxBEGIN_EVENT_TABLE(TableFrame, wxFrame)
     EVT_PLOTCTRL_MOUSE_FUNC_CHANGING(-1, TableFrame::OnPlotCtrl)
     EVT_PLOTCTRL_MOUSE_FUNC_CHANGED(-1, TableFrame::OnPlotCtrl)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-TEST(EventTable, NotificationsReachAParentWindowsTableThroughAnotherWindow)
+    TEST(EventTable, NotificationsReachAParentWindowsTableThroughAnotherWindow)
 {
     auto* frame = new TableFrame;
-    auto* middle = new wxWindow(frame, wxID_ANY);  // as the splitter sits between
+    auto* middle = new wxWindow(frame, wxID_ANY); // as the splitter sits between
     auto* plot = new wxPlotCtrl(middle, -1, wxDefaultPosition, wxDefaultSize, 0x220, "wxPlotCtrl");
     plot->SetSize(0, 0, 400, 300);
     frame->Show();
@@ -74,13 +74,13 @@ TEST(EventTable, NotificationsReachAParentWindowsTableThroughAnotherWindow)
     plot->GetEventHandler()->ProcessEvent(move);
     plot->DeleteCurve(-1, true);
 
-    EXPECT_EQ(frame->seen, (std::vector<wxEventType>{wxEVT_PLOTCTRL_ADD_CURVE,
-                                                     wxEVT_PLOTCTRL_MOUSE_MOTION,
-                                                     wxEVT_PLOTCTRL_DELETING_CURVE,
-                                                     wxEVT_PLOTCTRL_DELETED_CURVE}));
+    EXPECT_EQ(
+        frame->seen,
+        (std::vector<wxEventType>{wxEVT_PLOTCTRL_ADD_CURVE, wxEVT_PLOTCTRL_MOUSE_MOTION,
+                                  wxEVT_PLOTCTRL_DELETING_CURVE, wxEVT_PLOTCTRL_DELETED_CURVE}));
     EXPECT_EQ(frame->activeAtMotion, (std::vector<int>{-1}));
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,7 @@ TEST_F(KeysTest, ShiftPressedAloneCyclesThroughTheCurves)
     keyDown('<', true);
     keyUp(WXK_SHIFT);
     keyDown(WXK_SHIFT);
-    const wxPoint empty = pixelOf(1, 2.9);  // far from every curve
+    const wxPoint empty = pixelOf(1, 2.9); // far from every curve
     mouse(wxEVT_LEFT_DOWN, empty, true, true);
     mouse(wxEVT_LEFT_UP, empty, false, true);
     keyUp(WXK_SHIFT);
@@ -53,11 +53,11 @@ TEST_F(KeysTest, CommaAndPeriodMoveTheCursorOverFinitePoints)
     clear();
 
     charKey('.');
-    EXPECT_EQ(plot->GetCursorDataIndex(), 3);  // skips the NaN and the infinity
+    EXPECT_EQ(plot->GetCursorDataIndex(), 3); // skips the NaN and the infinity
     charKey('>');
     EXPECT_EQ(plot->GetCursorDataIndex(), 4);
     charKey('.');
-    EXPECT_EQ(plot->GetCursorDataIndex(), 4);  // stays on the last point
+    EXPECT_EQ(plot->GetCursorDataIndex(), 4); // stays on the last point
     charKey(',');
     charKey('<');
     EXPECT_EQ(plot->GetCursorDataIndex(), 0);
@@ -72,13 +72,13 @@ TEST_F(KeysTest, CommaAndPeriodMoveTheCursorOverFinitePoints)
 
 struct ZoomKey {
     int key;
-    double widthFactor;   // new width / old width
+    double widthFactor; // new width / old width
     double heightFactor;
 };
 
 void PrintTo(const ZoomKey& k, std::ostream* out) { *out << "key " << static_cast<char>(k.key); }
 
-class ZoomKeysTest : public KeysTest, public ::testing::WithParamInterface<ZoomKey> {};
+class ZoomKeysTest : public KeysTest, public ::testing::WithParamInterface<ZoomKey> { };
 
 TEST_P(ZoomKeysTest, ZoomsAroundTheViewCentre)
 {
@@ -135,4 +135,4 @@ TEST_F(KeysTest, ArrowKeysMoveTheOriginByATenthOfTheView)
     EXPECT_NEAR(view.m_width, 10, 1e-12);
 }
 
-}  // namespace
+} // namespace

@@ -35,7 +35,7 @@ TEST_F(MouseTest, MotionReachesTheParentInPlotCoordinates)
     ASSERT_EQ(types(), (Types{wxEVT_PLOTCTRL_MOUSE_MOTION}));
     const double xPerPixel = 10.0 / area.width, yPerPixel = 100.0 / area.height;
     EXPECT_NEAR(received[0].x, 2.5, 1.5 * xPerPixel);
-    EXPECT_NEAR(received[0].y, 75, 1.5 * yPerPixel);  // y grows upwards
+    EXPECT_NEAR(received[0].y, 75, 1.5 * yPerPixel); // y grows upwards
     EXPECT_EQ(received[0].curve, -1);
 
     // Outside the plot area (over the tick labels) nothing is sent.
@@ -46,7 +46,7 @@ TEST_F(MouseTest, MotionReachesTheParentInPlotCoordinates)
 
 TEST_F(MouseTest, ClickOnAPointMakesItsCurveActiveAndPutsTheCursorThere)
 {
-    mouse(wxEVT_MOTION, pixelOf(4, 50));  // both curves cross here
+    mouse(wxEVT_MOTION, pixelOf(4, 50)); // both curves cross here
     clear();
 
     click(pixelOf(6, 30) + wxPoint(2, -1));
@@ -57,9 +57,10 @@ TEST_F(MouseTest, ClickOnAPointMakesItsCurveActiveAndPutsTheCursorThere)
     EXPECT_EQ(plot->GetCursorDataIndex(), 6);
     EXPECT_EQ(plot->GetCursorPoint().m_x, 6);
     EXPECT_EQ(plot->GetCursorPoint().m_y, 30);
-    EXPECT_EQ(types(), (Types{wxEVT_PLOTCTRL_CURVE_SEL_CHANGING, wxEVT_PLOTCTRL_CURVE_SEL_CHANGED,
-                              wxEVT_PLOTCTRL_CURSOR_CHANGING, wxEVT_PLOTCTRL_CURSOR_CHANGED,
-                              wxEVT_PLOTCTRL_POINT_CLICKED}));
+    EXPECT_EQ(types(),
+              (Types{wxEVT_PLOTCTRL_CURVE_SEL_CHANGING, wxEVT_PLOTCTRL_CURVE_SEL_CHANGED,
+                     wxEVT_PLOTCTRL_CURSOR_CHANGING, wxEVT_PLOTCTRL_CURSOR_CHANGED,
+                     wxEVT_PLOTCTRL_POINT_CLICKED}));
     const Notification* hit = last(wxEVT_PLOTCTRL_POINT_CLICKED);
     EXPECT_EQ(hit->curve, 1);
     EXPECT_EQ(hit->dataIndex, 6);
@@ -69,13 +70,13 @@ TEST_F(MouseTest, ClickOnAPointMakesItsCurveActiveAndPutsTheCursorThere)
 
 TEST_F(MouseTest, ClickOnALineBetweenPointsSelectsTheCurve)
 {
-    click(pixelOf(2.5, 35));  // on curve 0 between its points 2 and 3
+    click(pixelOf(2.5, 35)); // on curve 0 between its points 2 and 3
     EXPECT_EQ(plot->GetActiveIndex(), 0);
     EXPECT_FALSE(plot->IsCursorValid());
     EXPECT_EQ(count(wxEVT_PLOTCTRL_CLICKED), 1);
 
     clear();
-    click(pixelOf(8, 95));  // far from both curves: the selection stays
+    click(pixelOf(8, 95)); // far from both curves: the selection stays
     EXPECT_EQ(plot->GetActiveIndex(), 0);
     EXPECT_EQ(types(), (Types{wxEVT_PLOTCTRL_CLICKED}));
     EXPECT_NEAR(received[0].x, 8, 0.1);
@@ -115,7 +116,7 @@ TEST_F(MouseTest, DraggingAnAreaZoomsIntoItAndSFitsBack)
     charKey('s');
     EXPECT_TRUE(plot->IsFitView());
     view = plot->GetViewRect();
-    EXPECT_LT(view.m_y, -10);  // every value shows again
+    EXPECT_LT(view.m_y, -10); // every value shows again
     EXPECT_GT(view.m_y + view.m_height, 110);
     EXPECT_EQ(types(), (Types{wxEVT_PLOTCTRL_VIEW_CHANGING, wxEVT_PLOTCTRL_VIEW_CHANGED}));
 }
@@ -134,18 +135,18 @@ TEST_F(MouseTest, ShiftDragSelectsAndCtrlDragUnselectsPointsOfTheActiveCurve)
 {
     plot->SetActiveIndex(0);
     clear();
-    drag(pixelOf(1.5, 5), pixelOf(4.5, 95), true);  // points 2, 3, 4 of each curve
+    drag(pixelOf(1.5, 5), pixelOf(4.5, 95), true); // points 2, 3, 4 of each curve
 
     EXPECT_EQ(plot->GetSelectedPointCount(0), 3);
     EXPECT_TRUE(plot->IsPointSelected(0, 2));
     EXPECT_TRUE(plot->IsPointSelected(0, 4));
     EXPECT_FALSE(plot->IsPointSelected(0, 5));
-    EXPECT_EQ(plot->GetSelectedPointCount(1), 0);  // not the active curve
-    EXPECT_EQ(plot->GetViewRect().m_width, 10);     // no zoom
+    EXPECT_EQ(plot->GetSelectedPointCount(1), 0); // not the active curve
+    EXPECT_EQ(plot->GetViewRect().m_width, 10);   // no zoom
     ASSERT_NE(last(wxEVT_PLOTCTRL_MOUSE_FUNC_CHANGED), nullptr);
     EXPECT_EQ(last(wxEVT_PLOTCTRL_MOUSE_FUNC_CHANGED)->mouseFunction, wxPLOTCTRL_MOUSE_SELECT);
 
-    drag(pixelOf(2.5, 5), pixelOf(3.5, 95), false, true);  // unselect point 3
+    drag(pixelOf(2.5, 5), pixelOf(3.5, 95), false, true); // unselect point 3
     EXPECT_EQ(plot->GetSelectedPointCount(0), 2);
     EXPECT_FALSE(plot->IsPointSelected(0, 3));
     EXPECT_EQ(plot->GetMouseFunction(), wxPLOTCTRL_MOUSE_DESELECT);
@@ -164,7 +165,7 @@ TEST_F(MouseTest, ShiftCtrlAltDragAndAxisDragMoveTheOrigin)
     const wxPoint from(area.x + 100, area.y + 100);
     drag(from, from + wxPoint(40, 20), true, true, true);
     wxRect2DDouble view = plot->GetViewRect();
-    EXPECT_NEAR(view.m_x, -40 * xPerPixel, 1e-9);  // the plot follows the mouse
+    EXPECT_NEAR(view.m_x, -40 * xPerPixel, 1e-9); // the plot follows the mouse
     EXPECT_NEAR(view.m_y, 20 * yPerPixel, 1e-9);
     EXPECT_NEAR(view.m_width, 10, 1e-9);
     EXPECT_EQ(plot->GetMouseFunction(), wxPLOTCTRL_MOUSE_PAN);
@@ -177,4 +178,4 @@ TEST_F(MouseTest, ShiftCtrlAltDragAndAxisDragMoveTheOrigin)
     EXPECT_EQ(moved.m_y, view.m_y);
 }
 
-}  // namespace
+} // namespace

@@ -17,15 +17,18 @@ struct Switch {
     std::function<void(wxPlotCtrl&, bool)> set;
 };
 
-#define SWITCH(name) \
-    Switch { #name, [](const wxPlotCtrl& p) { return p.Get##name(); }, \
-             [](wxPlotCtrl& p, bool on) { p.Set##name(on); } }
+#define SWITCH(name)                                                                               \
+    Switch                                                                                         \
+    {                                                                                              \
+#name, [](const wxPlotCtrl& p) { return p.Get##name(); },                                  \
+                                                               [](wxPlotCtrl & p,                  \
+                                                                  bool on) { p.Set##name(on); }    \
+    }
 
 const Switch kSwitches[] = {
-    SWITCH(ScrollOnThumbRelease), SWITCH(CrossHairCursor), SWITCH(DrawSymbols),
-    SWITCH(DrawLines),            SWITCH(DrawSpline),      SWITCH(DrawGrid),
-    SWITCH(ShowXAxis),            SWITCH(ShowYAxis),       SWITCH(ShowXAxisLabel),
-    SWITCH(ShowYAxisLabel),       SWITCH(ShowPlotTitle),   SWITCH(ShowKey),
+    SWITCH(ScrollOnThumbRelease), SWITCH(CrossHairCursor), SWITCH(DrawSymbols),   SWITCH(DrawLines),
+    SWITCH(DrawSpline),           SWITCH(DrawGrid),        SWITCH(ShowXAxis),     SWITCH(ShowYAxis),
+    SWITCH(ShowXAxisLabel),       SWITCH(ShowYAxisLabel),  SWITCH(ShowPlotTitle), SWITCH(ShowKey),
 };
 
 std::vector<bool> all_switches(const wxPlotCtrl& plot)
@@ -83,7 +86,7 @@ void scroll(wxScrollBar* bar, wxEventType type, int position)
 
 TEST_F(ChartTest, ScrollBarsMoveTheOriginAtOnceOrOnThumbRelease)
 {
-    addCurve({0, 100, 0, 100, 0, 100, 0, 100, 0, 100, 0});  // x from 0 to 10
+    addCurve({0, 100, 0, 100, 0, 100, 0, 100, 0, 100, 0}); // x from 0 to 10
     plot->SetViewRect(wxRect2DDouble(0, 0, 2, 50));
     wxScrollBar* bar = scroll_bar(plot, true);
     ASSERT_NE(bar, nullptr);
@@ -99,7 +102,7 @@ TEST_F(ChartTest, ScrollBarsMoveTheOriginAtOnceOrOnThumbRelease)
 
     plot->SetScrollOnThumbRelease(true);
     scroll(bar, wxEVT_SCROLL_THUMBTRACK, start + 2 * step);
-    EXPECT_EQ(plot->GetViewRect().m_x, tracked);  // not yet
+    EXPECT_EQ(plot->GetViewRect().m_x, tracked); // not yet
     scroll(bar, wxEVT_SCROLL_THUMBRELEASE, start + 2 * step);
     EXPECT_GT(plot->GetViewRect().m_x, tracked);
     EXPECT_EQ(count(wxEVT_PLOTCTRL_VIEW_CHANGED), 2);
@@ -125,16 +128,16 @@ TEST_F(ChartTest, DrawingSurvivesNonFiniteAndHugeValues)
     addCurve({});
     addCurve({42});
     plot->SetActiveIndex(2);
-    plot->SetCursorDataIndex(1, 1);  // the cursor on an infinite point
+    plot->SetCursorDataIndex(1, 1); // the cursor on an infinite point
     plot->SetShowPlotTitle(true);
     plot->SetShowXAxisLabel(true);
     plot->SetShowYAxisLabel(true);
 
     const wxSize size = plot->GetClientSize();
     wxBitmap bitmap(size);
-    const wxRect2DDouble views[] = {plot->GetViewRect(), wxRect2DDouble(0, 0, 10, 10),
-                                    wxRect2DDouble(1e6, -1e-6, 1e-5, 2e-6),
-                                    wxRect2DDouble(-1e300, -1e300, 2e300, 2e300)};
+    const wxRect2DDouble views[]
+        = {plot->GetViewRect(), wxRect2DDouble(0, 0, 10, 10),
+           wxRect2DDouble(1e6, -1e-6, 1e-5, 2e-6), wxRect2DDouble(-1e300, -1e300, 2e300, 2e300)};
     for (const wxRect2DDouble& view : views) {
         plot->SetViewRect(view);
         for (int mask = 0; mask < 8; ++mask) {
@@ -155,4 +158,4 @@ TEST_F(ChartTest, DrawingSurvivesNonFiniteAndHugeValues)
     EXPECT_EQ(plot->GetCursorDataIndex(), 0);
 }
 
-}  // namespace
+} // namespace

@@ -35,7 +35,7 @@ TEST(Fit, LeavesOutNonFinitePoints)
     EXPECT_EQ(b.rect().ymin, 3);
     EXPECT_EQ(b.rect().ymax, 7);
 
-    b.add(inf, 5);  // a non-finite x is left out as well
+    b.add(inf, 5); // a non-finite x is left out as well
     b.add(nan, 5);
     EXPECT_EQ(b.count(), 2u);
 
@@ -49,12 +49,12 @@ TEST(Fit, LeavesOutNonFinitePoints)
 struct DegenerateCase {
     const char* name;
     std::vector<double> ys;
-    double mustShow;  // a y value the fitted view must hold (NaN: none)
+    double mustShow; // a y value the fitted view must hold (NaN: none)
 };
 
 void PrintTo(const DegenerateCase& c, std::ostream* out) { *out << c.name; }
 
-class FitDegenerate : public ::testing::TestWithParam<DegenerateCase> {};
+class FitDegenerate : public ::testing::TestWithParam<DegenerateCase> { };
 
 TEST_P(FitDegenerate, GivesAPositiveFiniteRange)
 {
@@ -77,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FitDegenerate,
     ::testing::Values(DegenerateCase{"empty", {}, nan},
                       DegenerateCase{"only_non_finite", {nan, inf, -inf}, nan},
-                      DegenerateCase{"one_point", {5}, 5},
-                      DegenerateCase{"one_zero", {0}, 0},
+                      DegenerateCase{"one_point", {5}, 5}, DegenerateCase{"one_zero", {0}, 0},
                       DegenerateCase{"constant", {2.5, 2.5, 2.5, nan, 2.5}, 2.5},
                       DegenerateCase{"constant_negative", {-1e6, -1e6}, -1e6},
                       DegenerateCase{"constant_tiny", {1e-300, 1e-300}, 1e-300},
@@ -107,4 +106,4 @@ TEST(Fit, MergedBoundsEqualBoundsOfAllPoints)
     EXPECT_EQ(empty.rect(), b.rect());
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,7 @@ TEST(HitTest, FindsTheNearestFinitePointWithinTheRadius)
 {
     std::vector<double> xs{1, 2, 3, 4}, ys{1, nan, 3.2, 3};
     auto hit = norva::chart::nearest_point(xs.data(), ys.data(), 4, kT, 31, 70, 5);
-    EXPECT_EQ(hit.index, 3 - 1);  // (3, 3.2) at pixel (30, 68)
+    EXPECT_EQ(hit.index, 3 - 1); // (3, 3.2) at pixel (30, 68)
     EXPECT_NEAR(hit.distance, std::hypot(1, 2), 1e-9);
 
     EXPECT_EQ(norva::chart::nearest_point(xs.data(), ys.data(), 4, kT, 20, 80, 5).index, -1)
@@ -56,7 +56,7 @@ TEST(Layout, PartsFollowTheirSwitchesAndTheAreaKeepsAPixel)
     in.vScrollWidth = 12;
 
     auto plain = norva::chart::compute_layout(in);
-    EXPECT_GE(plain.area.x, 40 + norva::chart::kTickLength);  // room for the y labels
+    EXPECT_GE(plain.area.x, 40 + norva::chart::kTickLength); // room for the y labels
     EXPECT_LE(plain.area.right(), 600 - 12);
     EXPECT_LE(plain.xAxis.bottom(), 400 - 12);
     EXPECT_EQ(plain.xAxis.y, plain.area.bottom());
@@ -77,4 +77,4 @@ TEST(Layout, PartsFollowTheirSwitchesAndTheAreaKeepsAPixel)
     EXPECT_GE(tiny.area.height, 1);
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,10 @@ namespace {
 
 TEST(PlotData, KeepsEveryValueExactlyAsSet)
 {
-    const double values[] = {0.1, -0.0, 1e-320, 1.7976931348623157e308,
+    const double values[] = {0.1,
+                             -0.0,
+                             1e-320,
+                             1.7976931348623157e308,
                              std::numeric_limits<double>::infinity(),
                              std::numeric_limits<double>::quiet_NaN()};
     wxPlotData data;
@@ -41,7 +44,7 @@ TEST(PlotData, CreateGivesZeroOrUnsetPoints)
 
     ASSERT_TRUE(data.Create(2, false));
     EXPECT_EQ(data.GetCount(), 2);
-    EXPECT_TRUE(std::isnan(data.GetYValue(1)));  // not set: not drawn
+    EXPECT_TRUE(std::isnan(data.GetYValue(1))); // not set: not drawn
 
     EXPECT_FALSE(data.Create(-1, true));
     EXPECT_EQ(data.GetCount(), 2);
@@ -88,7 +91,7 @@ TEST(PlotCurve, OnePenPerLookAndATagThatCopiesWithTheCurve)
     EXPECT_EQ(copy.GetTag(), 4);
 
     wxGenericPen other(wxGenericColour(1, 2, 3));
-    copy.SetPen(7, other);  // not a pen type: ignored
+    copy.SetPen(7, other); // not a pen type: ignored
     EXPECT_EQ(copy.GetPen(7), pen);
 }
 
@@ -124,4 +127,4 @@ TEST(GenericColour, KeepsItsBytesAndAlpha)
     EXPECT_FALSE(wxGenericColour().IsOk());
 }
 
-}  // namespace
+} // namespace

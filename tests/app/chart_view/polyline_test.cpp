@@ -54,7 +54,7 @@ TEST(Polyline, NonFiniteValuesBreakTheLine)
     auto lines = lines_of({1, 2, nan, 3, 4, inf, 5, -inf, 6, 7});
     EXPECT_EQ(sizes(lines), (std::vector<std::size_t>{2, 2, 1, 2}));
     EXPECT_EQ(lines[1].front(), (PixelPoint{30, 70}));
-    EXPECT_EQ(lines[2][0], (PixelPoint{60, 50}));  // the lone point stays as a dot
+    EXPECT_EQ(lines[2][0], (PixelPoint{60, 50})); // the lone point stays as a dot
     EXPECT_EQ(lines[3].back(), (PixelPoint{90, 30}));
 }
 
@@ -104,7 +104,7 @@ TEST(Polyline, PointsOnOnePixelAreMerged)
 {
     std::vector<double> xs, ys;
     for (int i = 0; i <= 1000; ++i) {
-        xs.push_back(i * 0.001);  // 1000 points over one pixel column... and a bit
+        xs.push_back(i * 0.001); // 1000 points over one pixel column... and a bit
         ys.push_back(5);
     }
     std::vector<Polyline> out;
@@ -127,4 +127,4 @@ TEST(Polyline, VisiblePointsAreTheFiniteOnesInsideTheView)
     EXPECT_EQ(out[1].pixel, (PixelPoint{40, 60}));
 }
 
-}  // namespace
+} // namespace

@@ -51,7 +51,7 @@ TEST(Ticks, NoneForAnEmptyOrNonFiniteRange)
     EXPECT_TRUE(nice_ticks(5, 3, 5).values.empty());
     EXPECT_TRUE(nice_ticks(0, inf, 5).values.empty());
     EXPECT_TRUE(nice_ticks(nan, 1, 5).values.empty());
-    EXPECT_TRUE(nice_ticks(-1.7e308, 1.7e308, 5).values.empty());  // width overflows
+    EXPECT_TRUE(nice_ticks(-1.7e308, 1.7e308, 5).values.empty()); // width overflows
 }
 
 struct LabelCase {
@@ -62,26 +62,21 @@ struct LabelCase {
 
 void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.value << " by " << c.step; }
 
-class TickLabels : public ::testing::TestWithParam<LabelCase> {};
+class TickLabels : public ::testing::TestWithParam<LabelCase> { };
 
 TEST_P(TickLabels, ShowAsManyDecimalsAsTheStepNeeds)
 {
     EXPECT_EQ(format_tick(GetParam().value, GetParam().step), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Labels, TickLabels,
-                         ::testing::Values(LabelCase{0, 1, "0"},
-                                           LabelCase{1e-17, 0.1, "0"},  // zero up to rounding
-                                           LabelCase{-1e-17, 0.1, "0"},
-                                           LabelCase{120, 20, "120"},
-                                           LabelCase{-40, 20, "-40"},
-                                           LabelCase{0.5, 0.5, "0.5"},
-                                           LabelCase{0.30000000000000004, 0.1, "0.3"},
-                                           LabelCase{-0.25, 0.05, "-0.25"},
-                                           LabelCase{1234.5, 0.5, "1234.5"},
-                                           LabelCase{2e8, 1e8, "2e+08"},
-                                           LabelCase{1.5e8, 5e7, "1.5e+08"},
-                                           LabelCase{3e-5, 1e-5, "3e-05"},
-                                           LabelCase{1e15 + 200, 200, "1.0000000000002e+15"}));
+INSTANTIATE_TEST_SUITE_P(
+    Labels, TickLabels,
+    ::testing::Values(LabelCase{0, 1, "0"}, LabelCase{1e-17, 0.1, "0"}, // zero up to rounding
+                      LabelCase{-1e-17, 0.1, "0"}, LabelCase{120, 20, "120"},
+                      LabelCase{-40, 20, "-40"}, LabelCase{0.5, 0.5, "0.5"},
+                      LabelCase{0.30000000000000004, 0.1, "0.3"}, LabelCase{-0.25, 0.05, "-0.25"},
+                      LabelCase{1234.5, 0.5, "1234.5"}, LabelCase{2e8, 1e8, "2e+08"},
+                      LabelCase{1.5e8, 5e7, "1.5e+08"}, LabelCase{3e-5, 1e-5, "3e-05"},
+                      LabelCase{1e15 + 200, 200, "1.0000000000002e+15"}));
 
-}  // namespace
+} // namespace

@@ -36,7 +36,7 @@ void PrintTo(const RoundTripCase& c, std::ostream* out)
          << c.view.ymax << "]";
 }
 
-class TransformRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+class TransformRoundTrip : public ::testing::TestWithParam<RoundTripCase> { };
 
 TEST_P(TransformRoundTrip, PixelToPlotAndBack)
 {
@@ -79,7 +79,7 @@ TEST(Transform, HugeAndFarValuesGivePixelsWithinTheLimit)
         EXPECT_LE(std::abs(py), norva::chart::kPixelLimit);
     }
     EXPECT_EQ(tiny.toPixelX(1e300), norva::chart::kPixelLimit);
-    EXPECT_EQ(tiny.toPixelY(1e300), -norva::chart::kPixelLimit);  // far above the top
+    EXPECT_EQ(tiny.toPixelY(1e300), -norva::chart::kPixelLimit); // far above the top
 }
 
 TEST(Transform, AnInvalidViewOrEmptyAreaStillConvertsFinitely)
@@ -101,4 +101,4 @@ TEST(Transform, PixelCornersGiveANormalisedPlotRect)
     EXPECT_DOUBLE_EQ(r.ymax, 90);
 }
 
-}  // namespace
+} // namespace

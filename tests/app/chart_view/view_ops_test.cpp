@@ -29,7 +29,7 @@ TEST(Zoom, RefusesToGoBelowTheSmallestWidthOrOnBadFactors)
     EXPECT_FALSE(norva::chart::zoom_view(v, 4, 1, v.centreX(), 0.5, z));
     EXPECT_FALSE(norva::chart::zoom_view(v, 0, 1, v.centreX(), 0.5, z));
     EXPECT_FALSE(norva::chart::zoom_view(v, NAN, 1, v.centreX(), 0.5, z));
-    EXPECT_EQ(z, (PlotRect{1, 2, 3, 4}));  // untouched
+    EXPECT_EQ(z, (PlotRect{1, 2, 3, 4})); // untouched
     EXPECT_TRUE(norva::chart::zoom_view(v, 1.5, 1, v.centreX(), 0.5, z));
 }
 
@@ -91,8 +91,8 @@ TEST(ScrollMapping, TheViewOfTheWholeExtentFillsTheBar)
     auto empty = norva::chart::scroll_state(1, 1, 1, 1, 1000, false);
     EXPECT_EQ(empty.thumb, 1000);
     auto huge = norva::chart::scroll_state(-1e300, 1e300, 0, 1, 1000, false);
-    EXPECT_EQ(huge.thumb, 1);  // never smaller than one unit
+    EXPECT_EQ(huge.thumb, 1); // never smaller than one unit
     EXPECT_EQ(huge.position, 500);
 }
 
-}  // namespace
+} // namespace

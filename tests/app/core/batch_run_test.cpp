@@ -56,7 +56,7 @@ TEST_F(BatchTest, FilesAreAnalysedInOrderWithAReportAndAFiguresLineEach)
 
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         const auto report = lines_of(dir.read(std::string(name) + ".out"));
-        ASSERT_EQ(report.size(), 4u) << name;  // name, dashes, one variant, empty line
+        ASSERT_EQ(report.size(), 4u) << name; // name, dashes, one variant, empty line
         EXPECT_EQ(report[1], std::string(42, '-'));
         EXPECT_NE(report[2].find("InvTrend[k=1] {LinPred}"), std::string::npos) << report[2];
         EXPECT_TRUE(dir.exists(std::string(name) + "_best.txt")) << name;
@@ -69,19 +69,20 @@ TEST_F(BatchTest, FilesAreAnalysedInOrderWithAReportAndAFiguresLineEach)
     EXPECT_EQ(host.starts, 1);
     EXPECT_EQ(host.ends, 1);
     EXPECT_FALSE(host.running);
-    EXPECT_EQ(host.taken, (std::vector<std::string>{folder("a.txt"), folder("b.txt"), folder("c.txt")}));
+    EXPECT_EQ(host.taken,
+              (std::vector<std::string>{folder("a.txt"), folder("b.txt"), folder("c.txt")}));
     EXPECT_EQ(host.file, folder("c.txt"));
     EXPECT_EQ(host.analyzer, nullptr);
     EXPECT_EQ(host.resets, 0);
     EXPECT_TRUE(host.curves.empty());
-    EXPECT_EQ(host.settings.watches, 3 + 3);  // one per variant, one per file
+    EXPECT_EQ(host.settings.watches, 3 + 3); // one per variant, one per file
 }
 
 TEST_F(BatchTest, StopDuringTheSecondFileFinishesItAndTakesNoMore)
 {
     host.settings.onWatch = [this] {
         if (host.file == folder("b.txt"))
-            host.settings.stopRequested = true;  // Stop clicked while b is analysed
+            host.settings.stopRequested = true; // Stop clicked while b is analysed
     };
     run({"a.txt", "b.txt", "c.txt"});
 
@@ -131,7 +132,7 @@ TEST_F(BatchTest, TheCommandTakesTheChosenFilesInTheWorkingFolder)
         std::filesystem::path before = std::filesystem::current_path();
         ~WorkingFolder() { std::filesystem::current_path(before); }
     } restore;
-    std::filesystem::current_path(dir.path());  // as the file dialog leaves it
+    std::filesystem::current_path(dir.path()); // as the file dialog leaves it
     host.batchNames = {"b.txt", "a.txt"};
     palvex::app::make_analysis_commands(host)->batch();
     std::filesystem::current_path(restore.before);
@@ -146,7 +147,7 @@ TEST_F(BatchTest, TheCommandTakesTheChosenFilesInTheWorkingFolder)
 TEST_F(BatchTest, NothingWhileAComputationRunsOrWhenCancelled)
 {
     auto commands = palvex::app::make_analysis_commands(host);
-    commands->batch();  // no files chosen
+    commands->batch(); // no files chosen
     host.batchNames = {"a.txt"};
     host.running = true;
     commands->batch();

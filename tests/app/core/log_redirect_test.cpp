@@ -60,7 +60,8 @@ TEST_F(LogRedirect, UsageText)
 {
     ::testing::internal::CaptureStdout();
     palvex::app::usage();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "usage:\nMorvik.exe input_file [output_file]\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "usage:\nMorvik.exe input_file [output_file]\n");
 }
 
 TEST_F(LogRedirect, CommandLineWithoutInputShowsUsageAndEnds)

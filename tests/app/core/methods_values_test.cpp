@@ -10,8 +10,8 @@ using norva::data::Settings;
 using palvex::app::MethodsValues;
 
 struct Record : Settings {
-    void setGauge(int, int) override {}
-    void watchGUI() override {}
+    void setGauge(int, int) override { }
+    void watchGUI() override { }
 };
 
 // A record whose every field differs from the dialog's defaults, so that a
@@ -19,22 +19,32 @@ struct Record : Settings {
 Record scrambled()
 {
     Record r;
-    for (int Settings::*f : {&Settings::predictorCount, &Settings::validationLength,
-                             &Settings::testingLength, &Settings::predictionLength,
-                             &Settings::seasonFrom, &Settings::seasonTo, &Settings::secondOrderFrom,
-                             &Settings::secondOrderTo, &Settings::periodFrom, &Settings::periodTo,
-                             &Settings::ruleInputsFrom, &Settings::ruleInputsTo,
-                             &Settings::valueLagFrom, &Settings::valueLagTo,
-                             &Settings::differenceLagFrom, &Settings::differenceLagTo,
-                             &Settings::secondDifferenceLagFrom, &Settings::secondDifferenceLagTo,
-                             &Settings::totalFrom, &Settings::totalTo})
+    for (int Settings::*f : {&Settings::predictorCount,
+                             &Settings::validationLength,
+                             &Settings::testingLength,
+                             &Settings::predictionLength,
+                             &Settings::seasonFrom,
+                             &Settings::seasonTo,
+                             &Settings::secondOrderFrom,
+                             &Settings::secondOrderTo,
+                             &Settings::periodFrom,
+                             &Settings::periodTo,
+                             &Settings::ruleInputsFrom,
+                             &Settings::ruleInputsTo,
+                             &Settings::valueLagFrom,
+                             &Settings::valueLagTo,
+                             &Settings::differenceLagFrom,
+                             &Settings::differenceLagTo,
+                             &Settings::secondDifferenceLagFrom,
+                             &Settings::secondDifferenceLagTo,
+                             &Settings::totalFrom,
+                             &Settings::totalTo})
         r.*f = -77;
-    for (bool Settings::*f : {&Settings::invTrend, &Settings::avgTrend, &Settings::linear,
-                              &Settings::winters, &Settings::secondOrder, &Settings::linguisticOld,
-                              &Settings::linguisticNew, &Settings::linguisticIndependent,
-                              &Settings::useValue, &Settings::useDifference,
-                              &Settings::useSecondDifference, &Settings::multiplicative,
-                              &Settings::additive})
+    for (bool Settings::*f :
+         {&Settings::invTrend, &Settings::avgTrend, &Settings::linear, &Settings::winters,
+          &Settings::secondOrder, &Settings::linguisticOld, &Settings::linguisticNew,
+          &Settings::linguisticIndependent, &Settings::useValue, &Settings::useDifference,
+          &Settings::useSecondDifference, &Settings::multiplicative, &Settings::additive})
         r.*f = !(r.*f);
     return r;
 }
@@ -69,8 +79,8 @@ TEST(MethodsValues, EffectiveDefaultsFillTheWholeRecord)
     for (int Settings::*from : {&Settings::valueLagFrom, &Settings::differenceLagFrom,
                                 &Settings::secondDifferenceLagFrom})
         EXPECT_EQ(r.*from, 0);
-    for (int Settings::*to : {&Settings::valueLagTo, &Settings::differenceLagTo,
-                              &Settings::secondDifferenceLagTo})
+    for (int Settings::*to :
+         {&Settings::valueLagTo, &Settings::differenceLagTo, &Settings::secondDifferenceLagTo})
         EXPECT_EQ(r.*to, 4);
     EXPECT_EQ(r.totalFrom, 2);
     EXPECT_EQ(r.totalTo, 5);
@@ -85,10 +95,10 @@ TEST(MethodsValues, EffectiveDefaultsFillTheWholeRecord)
 TEST(MethodsValues, BoundsArePassedOnUnchecked)
 {
     MethodsValues v = MethodsValues::effective_defaults();
-    v.set(1450, 9);  // season dependency from
-    v.set(1452, 2);  // to
+    v.set(1450, 9); // season dependency from
+    v.set(1452, 2); // to
     v.set(1538, 1000);
-    v.set(1481, 0);  // InvTrend selected
+    v.set(1481, 0); // InvTrend selected
     Record r;
     palvex::app::copy_into(v, r);
     EXPECT_EQ(r.seasonFrom, 9);
@@ -100,8 +110,8 @@ TEST(MethodsValues, BoundsArePassedOnUnchecked)
 TEST(MethodsValues, OnlyInputControlsHaveValues)
 {
     MethodsValues v = MethodsValues::effective_defaults();
-    EXPECT_THROW(v.get(1447), std::out_of_range);  // a static text
-    EXPECT_THROW(v.set(1454, 1), std::out_of_range);  // the Recompute button
+    EXPECT_THROW(v.get(1447), std::out_of_range);    // a static text
+    EXPECT_THROW(v.set(1454, 1), std::out_of_range); // the Recompute button
     EXPECT_THROW(v.get(4242), std::out_of_range);
 }
 
@@ -109,12 +119,15 @@ TEST(MethodsValues, OnlyInputControlsHaveValues)
 // runs only the number of variants to show does.
 TEST(MethodsValues, HandlersWriteNothingWhileComputing)
 {
-    struct Case { int id; int value; int Settings::*field; bool storedWhileComputing; };
+    struct Case {
+        int id;
+        int value;
+        int Settings::*field;
+        bool storedWhileComputing;
+    };
     const Case cases[] = {
-        {1538, 30, &Settings::validationLength, false},
-        {1543, 6, &Settings::testingLength, false},
-        {1450, 3, &Settings::seasonFrom, false},
-        {1527, 9, &Settings::totalTo, false},
+        {1538, 30, &Settings::validationLength, false}, {1543, 6, &Settings::testingLength, false},
+        {1450, 3, &Settings::seasonFrom, false},        {1527, 9, &Settings::totalTo, false},
         {1448, 4, &Settings::predictorCount, true},
     };
     for (const Case& c : cases) {
@@ -128,7 +141,7 @@ TEST(MethodsValues, HandlersWriteNothingWhileComputing)
     }
 
     Record r;
-    EXPECT_FALSE(palvex::app::store_control_value(1459, 1, r, true));  // AvgTrend selected
+    EXPECT_FALSE(palvex::app::store_control_value(1459, 1, r, true)); // AvgTrend selected
     EXPECT_FALSE(r.avgTrend);
     EXPECT_TRUE(palvex::app::store_control_value(1459, 1, r, false));
     EXPECT_TRUE(r.avgTrend);

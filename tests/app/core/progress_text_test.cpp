@@ -15,12 +15,17 @@ TEST(ProgressText, ExampleAfterVariantNineOf1568)
 
 TEST(ProgressText, SecondsAndEstimate)
 {
-    struct Case { long ms; int current; int total; const char* expected; };
+    struct Case {
+        long ms;
+        int current;
+        int total;
+        const char* expected;
+    };
     const Case cases[] = {
         {0, 0, 1, "0s of 0s (est.), Mem: 7 "},
-        {999, 0, 5, "0s of 0s (est.), Mem: 7 "},   // whole seconds only
+        {999, 0, 5, "0s of 0s (est.), Mem: 7 "}, // whole seconds only
         {1000, 0, 5, "1s of 5s (est.), Mem: 7 "},
-        {3000, 1, 3, "3s of 4s (est.), Mem: 7 "},  // 3 / 2 * 3 = 4.5, floored
+        {3000, 1, 3, "3s of 4s (est.), Mem: 7 "}, // 3 / 2 * 3 = 4.5, floored
         {60000, 99, 100, "60s of 60s (est.), Mem: 7 "},
     };
     for (const Case& c : cases)

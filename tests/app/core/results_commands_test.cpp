@@ -23,7 +23,9 @@ TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
 
     ASSERT_NE(host.analyzer, nullptr);
     ASSERT_EQ(host.lines.size(), 1u);
-    EXPECT_EQ(host.lines[0].text.rfind("No.0 Predictor, name: InvTrend[k=1] {LinPred}, validation error: ", 0), 0u)
+    EXPECT_EQ(host.lines[0].text.rfind(
+                  "No.0 Predictor, name: InvTrend[k=1] {LinPred}, validation error: ", 0),
+              0u)
         << host.lines[0].text;
     EXPECT_EQ(host.lines[0].colour, palvex::app::index_to_rgb(0, 10));
     ASSERT_EQ(host.curves.size(), 2u);

@@ -32,7 +32,9 @@ public:
     enum class Fail { none, training, future, description };
 
     explicit FakePredictor(Fail fail = Fail::none, unsigned futureSize = 0)
-        : fail_(fail), futureSize_(futureSize) {}
+        : fail_(fail), futureSize_(futureSize)
+    {
+    }
 
     void getReady() override
     {
@@ -57,8 +59,8 @@ private:
     unsigned futureSize_;
 };
 
-inline yasper::ptr<norva::data::Predictor> fake(FakePredictor::Fail fail = FakePredictor::Fail::none,
-                                                unsigned futureSize = 0)
+inline yasper::ptr<norva::data::Predictor>
+fake(FakePredictor::Fail fail = FakePredictor::Fail::none, unsigned futureSize = 0)
 {
     return yasper::ptr<norva::data::Predictor>(new FakePredictor(fail, futureSize));
 }
@@ -98,7 +100,7 @@ public:
         additive = true;
         multiplicative = false;
     }
-    void setGauge(int, int) override {}
+    void setGauge(int, int) override { }
     void watchGUI() override
     {
         ++watches;
@@ -163,7 +165,10 @@ public:
     {
         curves.push_back({values(v), colour, width, variant});
     }
-    void addInfo(const std::string& text, palvex::app::Rgb colour) override { lines.push_back({text, colour}); }
+    void addInfo(const std::string& text, palvex::app::Rgb colour) override
+    {
+        lines.push_back({text, colour});
+    }
     int curveCount() const override { return static_cast<int>(curves.size()); }
     std::vector<double> curveValues(int c) const override { return curves.at(c).values; }
     int curveVariant(int c) const override { return curves.at(c).variant; }

@@ -25,9 +25,12 @@ const double inf = std::numeric_limits<double>::infinity();
 
 TEST(IndexToRgb, ColoursOfTheShownVariants)
 {
-    struct Case { int index, count, r, g, b; };
+    struct Case {
+        int index, count, r, g, b;
+    };
     const Case cases[] = {
-        {0, 10, 21, 63, 191}, {1, 10, 42, 127, 127}, {2, 10, 63, 191, 63}, {3, 10, 85, 0, 0}, {0, 1, 85, 0, 0},
+        {0, 10, 21, 63, 191}, {1, 10, 42, 127, 127}, {2, 10, 63, 191, 63},
+        {3, 10, 85, 0, 0},    {0, 1, 85, 0, 0},
     };
     for (const Case& c : cases) {
         int r = -1, g = -1, b = -1;
@@ -74,8 +77,9 @@ TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
     const ResultView view = build_result_view(r, request(1));
 
     ASSERT_EQ(view.lines.size(), 1u);
-    EXPECT_EQ(view.lines[0].text,
-              "No.0 Predictor, name: InvTrend[k=1] {LinPred}, validation error: 0.125, fake on 4\n");
+    EXPECT_EQ(
+        view.lines[0].text,
+        "No.0 Predictor, name: InvTrend[k=1] {LinPred}, validation error: 0.125, fake on 4\n");
     EXPECT_EQ(view.lines[0].colour, (Rgb{85, 0, 0}));
 
     ASSERT_EQ(view.curves.size(), 2u);
@@ -111,7 +115,10 @@ TEST_F(ResultViewTest, FirstNVariantsInListOrderWithTheirNumbersAndColours)
     ASSERT_EQ(view.lines.size(), 10u);
     ASSERT_EQ(view.curves.size(), 11u);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(view.lines[i].text.rfind("No." + std::to_string(i) + " Predictor, name: V" + std::to_string(i) + ",", 0), 0u)
+        EXPECT_EQ(view.lines[i].text.rfind("No." + std::to_string(i) + " Predictor, name: V"
+                                               + std::to_string(i) + ",",
+                                           0),
+                  0u)
             << view.lines[i].text;
         EXPECT_EQ(view.lines[i].colour, index_to_rgb(i, 10));
         EXPECT_EQ(view.curves[i].colour, index_to_rgb(i, 10));
@@ -139,9 +146,11 @@ TEST_F(ResultViewTest, FailingVariantsLoseTheirCurveOrAlsoTheirLine)
     ASSERT_EQ(view.lines.size(), 3u);
     EXPECT_EQ(view.lines[0].text,
               "No.0 Predictor, name: ok, validation error: 0.5, testing error: inf, fake on 4\n");
-    EXPECT_EQ(view.lines[1].text,
-              "No.2 Predictor, name: no future, validation error: 0.75, testing error: inf, fake on 4\n");
-    EXPECT_EQ(view.lines[2].text, "No.3 Predictor, name: silent, validation error: 0.25, testing error: inf\n");
+    EXPECT_EQ(
+        view.lines[1].text,
+        "No.2 Predictor, name: no future, validation error: 0.75, testing error: inf, fake on 4\n");
+    EXPECT_EQ(view.lines[2].text,
+              "No.3 Predictor, name: silent, validation error: 0.25, testing error: inf\n");
     EXPECT_EQ(view.lines[1].colour, index_to_rgb(2, 4));
 
     ASSERT_EQ(view.curves.size(), 3u);
@@ -158,7 +167,8 @@ TEST_F(ResultViewTest, TestingErrorOnlyWithATestingPart)
     auto r = result(list);
     EXPECT_EQ(build_result_view(r, request(1, true)).lines[0].text,
               "No.0 Predictor, name: a, validation error: 0.5, testing error: 0.0625, fake on 4\n");
-    EXPECT_EQ(build_result_view(r, request(1, false)).lines[0].text.find("testing error"), std::string::npos);
+    EXPECT_EQ(build_result_view(r, request(1, false)).lines[0].text.find("testing error"),
+              std::string::npos);
 }
 
 TEST_F(ResultViewTest, FewerVariantsThanAskedOrNoneAtAll)
@@ -167,7 +177,7 @@ TEST_F(ResultViewTest, FewerVariantsThanAskedOrNoneAtAll)
     const ResultView view = build_result_view(two, request(10));
     EXPECT_EQ(view.lines.size(), 2u);
     EXPECT_EQ(view.curves.size(), 3u);
-    EXPECT_EQ(view.lines[1].colour, index_to_rgb(1, 10));  // colours count the asked n
+    EXPECT_EQ(view.lines[1].colour, index_to_rgb(1, 10)); // colours count the asked n
 
     auto none = result({});
     const ResultView alone = build_result_view(none, request(10));
@@ -190,7 +200,8 @@ TEST_F(ResultViewTest, ValidationLengthNotBelowTheSeriesShowsTheSeriesAlone)
     auto r = result({variant("a", 0.5)});
     const ResultView view = build_result_view(r, ViewRequest{10, 5, false, 0});
     ASSERT_EQ(view.curves.size(), 2u);
-    EXPECT_EQ(values(view.curves[0].values), (std::vector<double>{1, 1000, 1001, 1002, 1003, 1004}));
+    EXPECT_EQ(values(view.curves[0].values),
+              (std::vector<double>{1, 1000, 1001, 1002, 1003, 1004}));
 }
 
 } // namespace

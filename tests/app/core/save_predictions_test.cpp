@@ -24,7 +24,7 @@ const double inf = std::numeric_limits<double>::infinity();
 // A model with a fixed self-description (line ends included).
 class Described : public FakePredictor {
 public:
-    explicit Described(std::string text) : text_(std::move(text)) {}
+    explicit Described(std::string text) : text_(std::move(text)) { }
     std::string description() override { return text_; }
 
 private:
@@ -34,7 +34,8 @@ private:
 std::vector<norva::data::AnalyseInfo> three_variants()
 {
     std::vector<norva::data::AnalyseInfo> v{
-        {yasper::ptr<norva::data::Predictor>(new Described("linear trend")), "InvTrend[k=1] {LinPred}", 0.5},
+        {yasper::ptr<norva::data::Predictor>(new Described("linear trend")),
+         "InvTrend[k=1] {LinPred}", 0.5},
         {fake(Fail::description), "Winters", 0.25},
         {yasper::ptr<norva::data::Predictor>(new Described("two\nlines")), "Ling", 1.0 / 3},
     };
@@ -48,7 +49,7 @@ TEST(PredictionFile, EveryPredictionCurveInChartOrder)
     auto variants = three_variants();
     const std::vector<SavedCurve> curves{
         {2, {3.14159265, 1e-7, -2}},
-        {-1, {9, 9, 9}},  // the series curve is no prediction
+        {-1, {9, 9, 9}}, // the series curve is no prediction
         {1, {4, 5.5}},
     };
     std::ostringstream out;
@@ -57,7 +58,8 @@ TEST(PredictionFile, EveryPredictionCurveInChartOrder)
     palvex::app::write_predictions(out, "demand", variants, curves);
     EXPECT_EQ(out.str(),
               "demand: \n"
-              "Prediction No.:2, Ling, validation error: 0.333333, testing error: 1.23457e+06, two\nlines\n"
+              "Prediction No.:2, Ling, validation error: 0.333333, testing error: 1.23457e+06, "
+              "two\nlines\n"
               "-----------------\n"
               "3.14159 1e-07 -2 \n"
               "Prediction No.:1, Winters, validation error: 0.25, testing error: 0.125, \n"
@@ -80,7 +82,8 @@ TEST(PredictionFile, SelectedPredictionEndsAfterItsLastBlank)
     palvex::app::write_selected_prediction(out, "demand", variants, SavedCurve{0, {1, 2.5, 3}});
     EXPECT_EQ(out.str(),
               "demand: \n"
-              "selected prediction No.:0, InvTrend[k=1] {LinPred}, validation error: 0.5, testing error: inf, "
+              "selected prediction No.:0, InvTrend[k=1] {LinPred}, validation error: 0.5, testing "
+              "error: inf, "
               "linear trend\n"
               "-----------------\n"
               "1 2.5 3 ");
@@ -111,12 +114,13 @@ protected:
 
 TEST_F(SaveCommandTest, SaveAllWritesTheCurvesTheChartStillHolds)
 {
-    host.curves.erase(host.curves.begin());  // the user deleted curve 0
+    host.curves.erase(host.curves.begin()); // the user deleted curve 0
     host.savePath = dir.write("all.txt", "old text that is replaced");
     commands->saveAll();
     EXPECT_EQ(dir.read("all.txt"),
               "demand: \n"
-              "Prediction No.:2, Ling, validation error: 0.333333, testing error: 1.23457e+06, two\nlines\n"
+              "Prediction No.:2, Ling, validation error: 0.333333, testing error: 1.23457e+06, "
+              "two\nlines\n"
               "-----------------\n"
               "3 4 \n");
     // Saving changes neither the opened file nor the analysis.
@@ -127,7 +131,7 @@ TEST_F(SaveCommandTest, SaveAllWritesTheCurvesTheChartStillHolds)
 TEST_F(SaveCommandTest, SaveSelectedNeedsAPredictionCurve)
 {
     host.savePath = (dir.path() / "sel.txt").string();
-    for (int active : {-1, 2}) {  // nothing selected; the series curve
+    for (int active : {-1, 2}) { // nothing selected; the series curve
         host.active = active;
         commands->saveSelected();
         EXPECT_FALSE(dir.exists("sel.txt")) << active;
@@ -138,7 +142,8 @@ TEST_F(SaveCommandTest, SaveSelectedNeedsAPredictionCurve)
     commands->saveSelected();
     EXPECT_EQ(dir.read("sel.txt"),
               "demand: \n"
-              "selected prediction No.:2, Ling, validation error: 0.333333, testing error: 1.23457e+06, two\nlines\n"
+              "selected prediction No.:2, Ling, validation error: 0.333333, testing error: "
+              "1.23457e+06, two\nlines\n"
               "-----------------\n"
               "3 4 ");
 }
@@ -150,7 +155,7 @@ TEST_F(SaveCommandTest, NothingWithoutAResultOrDuringAComputation)
     commands->saveAll();
     commands->saveSelected();
     host.running = false;
-    host.analyzer->serieResults.clear();  // the file held no series
+    host.analyzer->serieResults.clear(); // the file held no series
     commands->saveAll();
     host.analyzer.reset();
     commands->saveAll();

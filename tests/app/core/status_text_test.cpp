@@ -1,5 +1,5 @@
-#include "app/core/status_text.h"
 #include "app/core/about_text.h"
+#include "app/core/status_text.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +26,21 @@ TEST(AboutText, CaptionAndMessage)
     EXPECT_STREQ(program_title, "Palvex ver.0.4");
     EXPECT_EQ(about_caption(), "About Palvex ver.0.4");
     const std::string m = about_message("Linux 6.1 x86_64");
-    const std::string head =
-        "Welcome to wxWidgets 2.8.9!\n\nThis is thePalvex ver.0.4\n running under Linux 6.1 x86_64.\n\n"
-        " Plot controls:\n\nMove origin: Scrollbars, left-mouse drag on axis labels, arrow keys,\n";
+    const std::string head = "Welcome to wxWidgets 2.8.9!\n\nThis is thePalvex ver.0.4\n running "
+                             "under Linux 6.1 x86_64.\n\n"
+                             " Plot controls:\n\nMove origin: Scrollbars, left-mouse drag on axis "
+                             "labels, arrow keys,\n";
     EXPECT_EQ(m.substr(0, head.size()), head);
-    const std::string tail =
-        "Unselect points: ctrl + left mouse drag to select area.\n"
-        "Move cursor: Select point w/ left mouse button, move forward and,\n"
-        "backwards using ',<' or '.>' keys.\n";
+    const std::string tail = "Unselect points: ctrl + left mouse drag to select area.\n"
+                             "Move cursor: Select point w/ left mouse button, move forward and,\n"
+                             "backwards using ',<' or '.>' keys.\n";
     ASSERT_GE(m.size(), tail.size());
     EXPECT_EQ(m.substr(m.size() - tail.size()), tail);
-    EXPECT_NE(m.find("\nZoom plot: Select area with mouse or [qwe|asd|zxc] keys, where 's' fits plot.\n"
-                     "Select curve: shift key cycles through them.\nDelete curve: delete key.\n"
-                     "Select points: shift + left mouse drag to select area.\n"),
-              std::string::npos);
+    EXPECT_NE(
+        m.find("\nZoom plot: Select area with mouse or [qwe|asd|zxc] keys, where 's' fits plot.\n"
+               "Select curve: shift key cycles through them.\nDelete curve: delete key.\n"
+               "Select points: shift + left mouse drag to select area.\n"),
+        std::string::npos);
     // A percent sign in the system's name stays as it is.
     EXPECT_NE(about_message("50%s").find("running under 50%s."), std::string::npos);
 }

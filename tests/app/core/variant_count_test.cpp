@@ -8,8 +8,8 @@ namespace {
 using palvex::app::MethodsValues;
 
 struct Record : norva::data::Settings {
-    void setGauge(int, int) override {}
-    void watchGUI() override {}
+    void setGauge(int, int) override { }
+    void watchGUI() override { }
 };
 
 size_t variants(const MethodsValues& values)
@@ -36,16 +36,16 @@ TEST(VariantCount, DialogDefaultsGive1568Variants)
 TEST(VariantCount, FamiliesChosenInTheDialog)
 {
     MethodsValues v = MethodsValues::effective_defaults();
-    v.set(1497, 0);  // Lingustic - variables (new)
-    v.set(1498, 0);  // Lingustic - independent variables
+    v.set(1497, 0); // Lingustic - variables (new)
+    v.set(1498, 0); // Lingustic - independent variables
     EXPECT_EQ(variants(v), 0u);
 
-    v.set(1461, 1);  // Linear
-    v.set(1462, 1);  // Winters
+    v.set(1461, 1); // Linear
+    v.set(1462, 1); // Winters
     EXPECT_EQ(variants(v), 2u * 4 * 2);
-    v.set(1459, 1);  // AvgTrend selected
+    v.set(1459, 1); // AvgTrend selected
     EXPECT_EQ(variants(v), 2u * 4 * 2 * 2);
-    v.set(1534, 0);  // Multiplicative decomp.
+    v.set(1534, 0); // Multiplicative decomp.
     EXPECT_EQ(variants(v), 2u * 4 * 1 * 2);
 
     // Second order: periods 2, 4, ..., 10 and k from 1 to 4, inverse and

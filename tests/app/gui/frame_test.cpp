@@ -6,14 +6,14 @@
 #include "forecasting/analysis/data_analyzer.h"
 
 #include <wx/menu.h>
-#include <wx/statusbr.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 namespace {
 
-using guitest::FrameTest;
 using guitest::delete_closed_windows;
+using guitest::FrameTest;
 namespace fs = guitest::fs;
 
 TEST_F(FrameTest, WindowTitleAndMethodsDialogBesideIt)
@@ -37,7 +37,11 @@ TEST_F(FrameTest, MenusAndCheckMarksFollowTheChart)
     EXPECT_EQ(bar->GetMenuLabel(1), "&Plot");
     EXPECT_EQ(bar->GetMenuLabel(2), "&Help");
 
-    struct Item { int id; const char* label; const char* help; };
+    struct Item {
+        int id;
+        const char* label;
+        const char* help;
+    };
     const Item items[] = {
         {10, "&Open file...\tCtrl-O", "Open a data file..."},
         {11, "Batch process...\tCtrl-B", "Process multiple series..."},
@@ -53,7 +57,11 @@ TEST_F(FrameTest, MenusAndCheckMarksFollowTheChart)
     }
 
     const wxPlotCtrl* chart = frame->plot();
-    struct Check { int id; const char* label; bool (wxPlotCtrl::*get)() const; };
+    struct Check {
+        int id;
+        const char* label;
+        bool (wxPlotCtrl::*get)() const;
+    };
     const Check checks[] = {
         {13, "Scroll on thumb release", &wxPlotCtrl::GetScrollOnThumbRelease},
         {14, "Crosshair cursor", &wxPlotCtrl::GetCrossHairCursor},
@@ -118,7 +126,7 @@ TEST_F(FrameTest, OpeningASeriesPlotsItAloneInBlack)
         EXPECT_EQ(pen.GetWidth(), 2);
         EXPECT_EQ(pen.GetStyle(), wxPENSTYLE_SOLID);
     }
-    EXPECT_EQ(frame->curveVariant(0), -1);  // the series curve has no variant
+    EXPECT_EQ(frame->curveVariant(0), -1); // the series curve has no variant
     EXPECT_TRUE(frame->textPane()->GetValue().empty());
     EXPECT_EQ(frame->dataFile(), (dir.path() / "abc.txt").string());
 }
@@ -141,7 +149,7 @@ TEST_F(FrameTest, AFileWithoutSeriesChangesNothingButDropsTheAnalysis)
         EXPECT_EQ(frame->plot()->GetDataCurve(0)->GetCount(), 3);
         EXPECT_EQ(frame->textPane()->GetValue(), "No.0 Predictor\n");
         EXPECT_EQ(frame->currentAnalyzer(), nullptr);
-        EXPECT_EQ(frame->dataFile(), path);  // stays the opened file
+        EXPECT_EQ(frame->dataFile(), path); // stays the opened file
     }
     frame->openSeriesFile((dir.path() / "missing.txt").string());
     EXPECT_EQ(frame->plot()->GetCurveCount(), 1);
@@ -153,7 +161,7 @@ TEST_F(FrameTest, OpenedFileKeepsItsFullPath)
     const fs::path old = fs::current_path();
     fs::current_path(dir.path());
     frame->openSeriesFile("rel.txt");
-    fs::current_path(old);  // as a save dialog would change it
+    fs::current_path(old); // as a save dialog would change it
     EXPECT_EQ(frame->dataFile(), (dir.path() / "rel.txt").string());
     EXPECT_TRUE(fs::exists(frame->dataFile()));
     EXPECT_EQ(frame->plot()->GetDataCurve(0)->GetCount(), 4);
@@ -182,7 +190,7 @@ TEST_F(FrameTest, ChartNotificationsBecomeStatusTexts)
     EXPECT_EQ(send(wxEVT_PLOTCTRL_MOUSE_MOTION, 1.5, 20), "Mouse (1.5 20) Active index -1, ");
     EXPECT_EQ(send(wxEVT_PLOTCTRL_VIEW_CHANGING, 0, -2.5), "View Changing 0 -2.5");
     EXPECT_EQ(send(wxEVT_PLOTCTRL_VIEW_CHANGED, 3, 4), "View Changed 3 4");
-    EXPECT_EQ(send(wxEVT_PLOTCTRL_CLICKED, 9, 9), "View Changed 3 4");  // not shown
+    EXPECT_EQ(send(wxEVT_PLOTCTRL_CLICKED, 9, 9), "View Changed 3 4"); // not shown
 
     frame->openSeriesFile(dir.write("abc.txt", "abc 1,5 2,5 3\n"));
     ASSERT_TRUE(chart->SetCursorDataIndex(0, 1));
@@ -211,7 +219,7 @@ TEST_F(FrameTest, CloseDuringAComputationWaitsForItsEnd)
     frame->endComputation();
     EXPECT_TRUE(wxPendingDelete.Member(frame));
     delete_closed_windows();
-    frame = nullptr;  // deleted by the toolkit
+    frame = nullptr; // deleted by the toolkit
 }
 
 TEST_F(FrameTest, CloseWithoutAComputationClosesAtOnce)

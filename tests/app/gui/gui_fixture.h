@@ -21,10 +21,7 @@ namespace fs = std::filesystem;
 using ScratchDir = testsupport::ScratchDir;
 
 // Deletes the windows that were closed (they wait for the next idle time).
-inline void delete_closed_windows()
-{
-    wxTheApp->ProcessPendingEvents();
-}
+inline void delete_closed_windows() { wxTheApp->ProcessPendingEvents(); }
 
 class FrameTest : public ::testing::Test {
 protected:

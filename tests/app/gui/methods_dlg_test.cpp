@@ -31,8 +31,7 @@ protected:
     }
     void TearDown() override { delete dialog; }
 
-    template <class T>
-    T* get(int id)
+    template <class T> T* get(int id)
     {
         T* w = dynamic_cast<T*>(dialog->FindWindow(id));
         EXPECT_NE(w, nullptr) << "control " << id;
@@ -63,7 +62,13 @@ protected:
 
 TEST_F(MethodsDlgTest, SpinDefaults)
 {
-    struct Spin { int id; const char* name; int min; int max; int value; };
+    struct Spin {
+        int id;
+        const char* name;
+        int min;
+        int max;
+        int value;
+    };
     const Spin spins[] = {
         {1448, "WxSpinCtrlPred", 1, 1000, 10},    {1450, "WxSpinCtrlInvFrom", 1, 100, 1},
         {1452, "WxSpinCtrlInvTo", 1, 100, 4},     {1464, "WxSpinCtrl1", 1, 100, 1},
@@ -88,7 +93,11 @@ TEST_F(MethodsDlgTest, SpinDefaults)
 
 TEST_F(MethodsDlgTest, CheckBoxesButtonsAndTexts)
 {
-    struct Check { int id; const char* label; bool on; };
+    struct Check {
+        int id;
+        const char* label;
+        bool on;
+    };
     const Check checks[] = {
         {1459, "AvgTrend selected", false},
         {1461, "Linear", false},
@@ -112,18 +121,33 @@ TEST_F(MethodsDlgTest, CheckBoxesButtonsAndTexts)
     }
     EXPECT_TRUE(dialog->getInvState());
 
-    struct Label { int id; const char* text; };
+    struct Label {
+        int id;
+        const char* text;
+    };
     const Label buttons[] = {{1454, "Recompute"}, {1472, "Save selected"}, {1473, "Save all"}};
     for (const Label& b : buttons)
         EXPECT_EQ(get<wxButton>(b.id)->GetLabel(), b.text);
 
     const Label texts[] = {
-        {1447, "Number of predictors:"}, {1449, "Season dependency from:"}, {1451, "to:"},
-        {1460, "Season"}, {1466, "To:"}, {1469, "To:"}, {1470, "Period:"}, {1482, "Trend"},
-        {1483, "Trend prediction (predictions)"}, {1491, "to:"},
-        {1499, "Variables of linguistic predictor:"}, {1503, "Total"},
-        {1528, "                     "}, {1530, "                      "}, {1531, "Predictors:"},
-        {1532, "Time:"}, {1537, "Validation set:"}, {1540, "Prediction values:"},
+        {1447, "Number of predictors:"},
+        {1449, "Season dependency from:"},
+        {1451, "to:"},
+        {1460, "Season"},
+        {1466, "To:"},
+        {1469, "To:"},
+        {1470, "Period:"},
+        {1482, "Trend"},
+        {1483, "Trend prediction (predictions)"},
+        {1491, "to:"},
+        {1499, "Variables of linguistic predictor:"},
+        {1503, "Total"},
+        {1528, "                     "},
+        {1530, "                      "},
+        {1531, "Predictors:"},
+        {1532, "Time:"},
+        {1537, "Validation set:"},
+        {1540, "Prediction values:"},
         {1544, "Testing set:"},
     };
     for (const Label& t : texts)
@@ -162,12 +186,11 @@ TEST_F(MethodsDlgTest, TabOrderRunsValidationTestingPredictionValues)
     std::vector<int> order;
     for (wxWindow* child : dialog->FindWindow(1068)->GetChildren())
         order.push_back(child->GetId());
-    const std::vector<int> expected = {
-        1447, 1448, 1449, 1450, 1451, 1452, 1454, 1459, 1460, 1461, 1462, 1463, 1464, 1465,
-        1466, 1467, 1468, 1469, 1470, 1471, 1472, 1473, 1481, 1482, 1483, 1490, 1491, 1492,
-        1493, 1494, 1495, 1496, 1497, 1498, 1499, 1500, 1501, 1502, 1503, 1508, 1509, 1513,
-        1515, 1519, 1521, 1525, 1527, 1528, 1530, 1531, 1532, 1534, 1535, 1537, 1538, 1543,
-        1541, 1540, 1544};
+    const std::vector<int> expected
+        = {1447, 1448, 1449, 1450, 1451, 1452, 1454, 1459, 1460, 1461, 1462, 1463, 1464, 1465, 1466,
+           1467, 1468, 1469, 1470, 1471, 1472, 1473, 1481, 1482, 1483, 1490, 1491, 1492, 1493, 1494,
+           1495, 1496, 1497, 1498, 1499, 1500, 1501, 1502, 1503, 1508, 1509, 1513, 1515, 1519, 1521,
+           1525, 1527, 1528, 1530, 1531, 1532, 1534, 1535, 1537, 1538, 1543, 1541, 1540, 1544};
     EXPECT_EQ(order, expected);
 }
 
@@ -196,14 +219,14 @@ TEST_F(MethodsDlgTest, HandlersCopyTheirControlOnlyBetweenComputations)
     EXPECT_EQ(settings.validationLength, 12);
     EXPECT_EQ(settings.testingLength, 0);
     EXPECT_FALSE(settings.linear);
-    EXPECT_EQ(settings.predictorCount, 3);  // read only by the drawing
+    EXPECT_EQ(settings.predictorCount, 3); // read only by the drawing
     dialog->endComputation();
 
     send_spin(1538);
     send_update_ui(1461);
     EXPECT_EQ(settings.validationLength, 30);
     EXPECT_TRUE(settings.linear);
-    EXPECT_EQ(settings.testingLength, 0);  // not sent yet
+    EXPECT_EQ(settings.testingLength, 0); // not sent yet
 
     // The prediction-values spin reaches the record only with the others.
     get<wxSpinCtrl>(1541)->SetValue(24);
@@ -229,7 +252,7 @@ TEST_F(MethodsDlgTest, RecomputeAndStop)
     EXPECT_EQ(button->GetLabel(), "Stop");
     EXPECT_EQ(button->GetBackgroundColour(), *wxRED);
     click(1454);
-    click(1454);  // twice is once
+    click(1454); // twice is once
     EXPECT_TRUE(settings.stopRequested);
     EXPECT_TRUE(dialog->isComputing());
     dialog->endComputation();
@@ -282,13 +305,13 @@ TEST_F(MethodsDlgTest, LayoutFitsEveryControl)
     auto rect = [&](int id) { return dialog->FindWindow(id)->GetRect(); };
     auto leftOf = [&](int a, int b) { return rect(a).GetRight() < rect(b).GetLeft(); };
     auto above = [&](int a, int b) { return rect(a).GetBottom() < rect(b).GetTop(); };
-    EXPECT_TRUE(leftOf(1459, 1481));                         // AvgTrend, InvTrend
-    EXPECT_TRUE(above(1538, 1543) && above(1543, 1541));     // validation, testing, prediction
-    EXPECT_TRUE(leftOf(1448, 1538));                         // lengths to the right
+    EXPECT_TRUE(leftOf(1459, 1481));                     // AvgTrend, InvTrend
+    EXPECT_TRUE(above(1538, 1543) && above(1543, 1541)); // validation, testing, prediction
+    EXPECT_TRUE(leftOf(1448, 1538));                     // lengths to the right
     EXPECT_TRUE(leftOf(1463, 1464) && leftOf(1464, 1465) && leftOf(1465, 1468)
-                && leftOf(1468, 1467));                      // second order, period
+                && leftOf(1468, 1467)); // second order, period
     EXPECT_TRUE(above(1500, 1508) && leftOf(1508, 1509) && leftOf(1509, 1513));
-    EXPECT_TRUE(above(1535, 1534));                          // Additive above Multiplicative
+    EXPECT_TRUE(above(1535, 1534)); // Additive above Multiplicative
     EXPECT_TRUE(leftOf(1452, 1534));
     EXPECT_TRUE(leftOf(1473, 1454) && above(1454, 1496) && above(1496, 1530));
 }

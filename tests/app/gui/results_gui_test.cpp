@@ -41,11 +41,11 @@ protected:
     void SetUp() override
     {
         guitest::FrameTest::SetUp();
-        sample = dir.write("AirPassengers.txt", read_file(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt"));
+        sample = dir.write("AirPassengers.txt",
+                           read_file(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt"));
     }
 
-    template <class T>
-    T* get(int id)
+    template <class T> T* get(int id)
     {
         T* control = dynamic_cast<T*>(frame->methodsDialog()->FindWindow(id));
         EXPECT_NE(control, nullptr) << id;
@@ -55,10 +55,10 @@ protected:
     // "Linear" alone, k = 1; additive, and multiplicative when asked.
     void chooseLinear(bool multiplicative)
     {
-        get<wxCheckBox>(1461)->SetValue(true);   // Linear
-        get<wxCheckBox>(1497)->SetValue(false);  // linguistic (new)
-        get<wxCheckBox>(1498)->SetValue(false);  // independent linguistic
-        get<wxCheckBox>(1535)->SetValue(true);   // additive
+        get<wxCheckBox>(1461)->SetValue(true);  // Linear
+        get<wxCheckBox>(1497)->SetValue(false); // linguistic (new)
+        get<wxCheckBox>(1498)->SetValue(false); // independent linguistic
+        get<wxCheckBox>(1535)->SetValue(true);  // additive
         get<wxCheckBox>(1534)->SetValue(multiplicative);
         get<wxSpinCtrl>(1450)->SetValue(1);
         get<wxSpinCtrl>(1452)->SetValue(1);
@@ -123,7 +123,9 @@ TEST_F(ResultsGuiTest, OneLinearVariantDrawsTwoCurvesAndOneColouredLine)
     // One line in the curve's colour, without a testing error.
     const std::string line = text();
     EXPECT_EQ(count_of(line, "\n"), 1) << line;
-    EXPECT_EQ(line.rfind("No.0 Predictor, name: InvTrend[k=1] {LinPred}, validation error: ", 0), 0u) << line;
+    EXPECT_EQ(line.rfind("No.0 Predictor, name: InvTrend[k=1] {LinPred}, validation error: ", 0),
+              0u)
+        << line;
     EXPECT_EQ(line.find("testing error"), std::string::npos);
     wxTextAttr style;
     ASSERT_TRUE(frame->textPane()->GetStyle(3, style));
@@ -148,7 +150,10 @@ TEST_F(ResultsGuiTest, DeletedCurveIsNotSavedBySaveAll)
     frame->SavePredictions(all);
 
     const std::string saved = read_file(all);
-    EXPECT_EQ(saved.rfind("AirPassengers: \nPrediction No.:1, InvTrend[k=1] {LinPred}, validation error: ", 0), 0u)
+    EXPECT_EQ(
+        saved.rfind(
+            "AirPassengers: \nPrediction No.:1, InvTrend[k=1] {LinPred}, validation error: ", 0),
+        0u)
         << saved;
     EXPECT_EQ(count_of(saved, "Prediction No.:"), 1);
     EXPECT_EQ(count_of(saved, "-----------------\n"), 1);
@@ -192,7 +197,8 @@ TEST_F(ResultsGuiTest, ChangingTheNumberOfPredictorsRedrawsTheSameAnalysis)
     EXPECT_EQ(frame->currentAnalyzer(), analysis);
     EXPECT_EQ(chart()->GetCurveCount(), 2);
     EXPECT_EQ(before.substr(0, before.find('\n') + 1), text());
-    EXPECT_EQ(chart()->GetDataCurve(0)->GetPen(wxPLOTPEN_NORMAL).GetColour(), wxGenericColour(85, 0, 0, 255));
+    EXPECT_EQ(chart()->GetDataCurve(0)->GetPen(wxPLOTPEN_NORMAL).GetColour(),
+              wxGenericColour(85, 0, 0, 255));
 }
 
 TEST_F(ResultsGuiTest, BatchLeavesTheChartAndNoAnalysis)

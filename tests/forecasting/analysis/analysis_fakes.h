@@ -1,5 +1,4 @@
-#ifndef TESTS_FORECASTING_ANALYSIS_ANALYSIS_FAKES_H
-#define TESTS_FORECASTING_ANALYSIS_ANALYSIS_FAKES_H
+#pragma once
 
 // Small stand-ins for the analysis tests: predictors whose forecasts and
 // failures are known in advance, a settings record that records progress,
@@ -32,7 +31,9 @@ using norva::data::Predictor;
 class Oracle : public Predictor {
 public:
     Oracle(double early, double late, std::string text, unsigned maxTraining = UINT_MAX)
-        : early_(early), late_(late), text_(std::move(text)), max_(maxTraining) {}
+        : early_(early), late_(late), text_(std::move(text)), max_(maxTraining)
+    {
+    }
 
     std::vector<unsigned> trainedOn;
 
@@ -65,16 +66,15 @@ public:
 // Forecasts one constant.
 class Constant : public Predictor {
 public:
-    explicit Constant(double c) : c_(c) {}
-    void getReady() override {}
+    explicit Constant(double c) : c_(c) { }
+    void getReady() override { }
     double doPredict(unsigned) override { return c_; }
 
 private:
     double c_;
 };
 
-template <class T, class... A>
-yasper::ptr<Predictor> make(A&&... a)
+template <class T, class... A> yasper::ptr<Predictor> make(A&&... a)
 {
     return yasper::ptr<Predictor>(new T(std::forward<A>(a)...));
 }
@@ -106,8 +106,8 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "palvex-analysis-XXXXXX").string();
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "palvex-analysis-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
@@ -124,8 +124,8 @@ public:
     std::string fixture(const std::string& name) const
     {
         const std::filesystem::path to = path_ / name;
-        std::filesystem::copy_file(std::filesystem::path(PALVEX_TEST_DATA) / "analysis" / name,
-                                   to, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::filesystem::path(PALVEX_TEST_DATA) / "analysis" / name, to,
+                                   std::filesystem::copy_options::overwrite_existing);
         return to.string();
     }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
@@ -141,5 +141,3 @@ inline std::string read_text(const std::string& path)
 }
 
 } // namespace analysis_test
-
-#endif

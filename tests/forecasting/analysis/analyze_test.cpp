@@ -22,26 +22,28 @@ namespace {
 
 // Value rows of the fixture demand60.txt (0,5 1,5 ... 59,5) and of the
 // oracles' forecasts, as the best-forecast file writes them.
-const std::string kTrain48 =
-    "0,5 1,5 2,5 3,5 4,5 5,5 6,5 7,5 8,5 9,5 10,5 11,5 12,5 13,5 14,5 15,5 16,5 17,5 18,5 "
-    "19,5 20,5 21,5 22,5 23,5 24,5 25,5 26,5 27,5 28,5 29,5 30,5 31,5 32,5 33,5 34,5 35,5 "
-    "36,5 37,5 38,5 39,5 40,5 41,5 42,5 43,5 44,5 45,5 46,5 47,5\n";
-const std::string kTrain36 =
-    "0,5 1,5 2,5 3,5 4,5 5,5 6,5 7,5 8,5 9,5 10,5 11,5 12,5 13,5 14,5 15,5 16,5 17,5 18,5 "
-    "19,5 20,5 21,5 22,5 23,5 24,5 25,5 26,5 27,5 28,5 29,5 30,5 31,5 32,5 33,5 34,5 35,5\n";
+const std::string kTrain48
+    = "0,5 1,5 2,5 3,5 4,5 5,5 6,5 7,5 8,5 9,5 10,5 11,5 12,5 13,5 14,5 15,5 16,5 17,5 18,5 "
+      "19,5 20,5 21,5 22,5 23,5 24,5 25,5 26,5 27,5 28,5 29,5 30,5 31,5 32,5 33,5 34,5 35,5 "
+      "36,5 37,5 38,5 39,5 40,5 41,5 42,5 43,5 44,5 45,5 46,5 47,5\n";
+const std::string kTrain36
+    = "0,5 1,5 2,5 3,5 4,5 5,5 6,5 7,5 8,5 9,5 10,5 11,5 12,5 13,5 14,5 15,5 16,5 17,5 18,5 "
+      "19,5 20,5 21,5 22,5 23,5 24,5 25,5 26,5 27,5 28,5 29,5 30,5 31,5 32,5 33,5 34,5 35,5\n";
 const std::string kFrom36 = "36,5 37,5 38,5 39,5 40,5 41,5 42,5 43,5 44,5 45,5 46,5 47,5\n";
 const std::string kFrom48 = "48,5 49,5 50,5 51,5 52,5 53,5 54,5 55,5 56,5 57,5 58,5 59,5\n";
 // 2 * (i + 0.5) for i = 60 ... 71
 const std::string kDouble60 = "121 123 125 127 129 131 133 135 137 139 141 143\n";
 // 3 * (i + 0.5) for i = 48 ... 59 and 60 ... 71
-const std::string kTriple48 =
-    "145,5 148,5 151,5 154,5 157,5 160,5 163,5 166,5 169,5 172,5 175,5 178,5\n";
-const std::string kTriple60 =
-    "181,5 184,5 187,5 190,5 193,5 196,5 199,5 202,5 205,5 208,5 211,5 214,5\n";
+const std::string kTriple48
+    = "145,5 148,5 151,5 154,5 157,5 160,5 163,5 166,5 169,5 172,5 175,5 178,5\n";
+const std::string kTriple60
+    = "181,5 184,5 187,5 190,5 193,5 196,5 199,5 202,5 205,5 208,5 211,5 214,5\n";
 // The known part of the best-forecast file for demand60.txt with twelve
 // validation values and no testing part.
-const std::string kKnown48 = "original data from 0 to 47: \n" + kTrain48 + "\n"
-                             "original validation data from 48 to 59: \n" + kFrom48 + "\n";
+const std::string kKnown48 = "original data from 0 to 47: \n" + kTrain48
+    + "\n"
+      "original validation data from 48 to 59: \n"
+    + kFrom48 + "\n";
 const std::string kDashes = "------------------------------------------\n";
 
 // An analyzer with an empty variant list, filled by the test.
@@ -113,15 +115,15 @@ TEST(Analyze, SixtyValuesWithoutTestingPart)
 
     EXPECT_EQ(f.bestFile(),
               "demand: \n"
-              "0.666667(validation)\n" + kKnown48 +
-              "predicted data from 60 to 71: \n" + kDouble60 + "\n");
+              "0.666667(validation)\n"
+                  + kKnown48 + "predicted data from 60 to 71: \n" + kDouble60 + "\n");
     EXPECT_EQ(f.report(),
-              "Serie: demand\n" + kDashes +
-              "validation error: 0.666667, testing error: inf, DoubleOracle[x2]\n"
-              "validation error: 1, testing error: inf, TripleOracle[x3]\n"
-              "validation error: 1, testing error: inf, RisingOracle[5/3, 3]\n"
-              "validation error: inf, testing error: inf, Broken\n"
-              "\n");
+              "Serie: demand\n" + kDashes
+                  + "validation error: 0.666667, testing error: inf, DoubleOracle[x2]\n"
+                    "validation error: 1, testing error: inf, TripleOracle[x3]\n"
+                    "validation error: 1, testing error: inf, RisingOracle[5/3, 3]\n"
+                    "validation error: inf, testing error: inf, Broken\n"
+                    "\n");
     EXPECT_EQ(f.stats(), "demand: 0.666667(validation)\n");
 
     // Scored on the first 48 values; the best variant is then given all 60.
@@ -142,23 +144,32 @@ TEST(Analyze, SixtyValuesWithTestingPart)
     const yasper::ptr<Predictor> rising = f.analyzer->globalResults.results[3].predictor;
     double result = 0;
     EXPECT_EQ(f.analyze("demand60.txt", &result), "analysing serie: demand ....\n");
-    EXPECT_NEAR(result, 1.0, 1e-12);  // the head's testing error
+    EXPECT_NEAR(result, 1.0, 1e-12); // the head's testing error
 
     EXPECT_EQ(f.bestFile(),
               "demand: \n"
               "0.5(validation), 1(testing)\n"
-              "original data from 0 to 35: \n" + kTrain36 + "\n"
-              "original validation data from 36 to 47: \n" + kFrom36 + "\n"
-              "original testing data from 48 to 59: \n" + kFrom48 + "\n"
-              "predicted testing data from 48 to 59: \n" + kTriple48 + "\n"
-              "predicted data from 60 to 71: \n" + kTriple60 + "\n");
+              "original data from 0 to 35: \n"
+                  + kTrain36
+                  + "\n"
+                    "original validation data from 36 to 47: \n"
+                  + kFrom36
+                  + "\n"
+                    "original testing data from 48 to 59: \n"
+                  + kFrom48
+                  + "\n"
+                    "predicted testing data from 48 to 59: \n"
+                  + kTriple48
+                  + "\n"
+                    "predicted data from 60 to 71: \n"
+                  + kTriple60 + "\n");
     EXPECT_EQ(f.report(),
-              "Serie: demand\n" + kDashes +
-              "validation error: 0.5, testing error: 1, RisingOracle[5/3, 3]\n"
-              "validation error: 0.666667, testing error: 0.666667, DoubleOracle[x2]\n"
-              "validation error: 1, testing error: 1, TripleOracle[x3]\n"
-              "validation error: inf, testing error: inf, Broken\n"
-              "\n");
+              "Serie: demand\n" + kDashes
+                  + "validation error: 0.5, testing error: 1, RisingOracle[5/3, 3]\n"
+                    "validation error: 0.666667, testing error: 0.666667, DoubleOracle[x2]\n"
+                    "validation error: 1, testing error: 1, TripleOracle[x3]\n"
+                    "validation error: inf, testing error: inf, Broken\n"
+                    "\n");
     EXPECT_EQ(f.stats(), "demand: 0.5(validation), 1(testing)\n");
 
     // Trained on 36 values, retrained on 48 for the testing error; the best
@@ -187,8 +198,8 @@ TEST(Analyze, StopAfterTheThirdVariantWritesTheHeadsErrorsAndTheBestForecasts)
     EXPECT_EQ(results[4].validationError, real_inf);
     EXPECT_EQ(f.bestFile(),
               "demand: \n"
-              "1(validation)\n" + kKnown48 +
-              "predicted data from 60 to 71: \n" + kDouble60 + "\n");
+              "1(validation)\n"
+                  + kKnown48 + "predicted data from 60 to 71: \n" + kDouble60 + "\n");
     EXPECT_EQ(f.stats(), "demand: 0.666667(validation)\n");
 }
 
@@ -220,15 +231,21 @@ TEST(Analyze, FileWithoutSeriesLeavesAnEmptyBestFileAndRecordsNothing)
 
 TEST(Analyze, SeriesShorterThanItsPartsEvaluatesNothingAndReturnsNormally)
 {
-    struct Case { const char* file; std::string out, best; unsigned size; };
+    struct Case {
+        const char* file;
+        std::string out, best;
+        unsigned size;
+    };
     const Case cases[] = {
         // The values stand on the line after the name: no values at all.
         {"name_only.txt", "analysing serie: lonely \n",
          "lonely: \ninf(validation)\n"
-         "predicted data from 0 to 11: \n1 3 5 7 9 11 13 15 17 19 21 23\n\n", 0},
+         "predicted data from 0 to 11: \n1 3 5 7 9 11 13 15 17 19 21 23\n\n",
+         0},
         {"short10.txt", "analysing serie: short \n",
          "short: \ninf(validation)\n"
-         "predicted data from 10 to 21: \n21 23 25 27 29 31 33 35 37 39 41 43\n\n", 10},
+         "predicted data from 10 to 21: \n21 23 25 27 29 31 33 35 37 39 41 43\n\n",
+         10},
     };
     for (const Case& c : cases) {
         Fixture f(0);
@@ -241,8 +258,9 @@ TEST(Analyze, SeriesShorterThanItsPartsEvaluatesNothingAndReturnsNormally)
         EXPECT_EQ(f.analyzer->serieResults[0].serie.size(), c.size);
         EXPECT_EQ(f.analyzer->serieResults[0].serieAnalyzer.results[0].validationError, real_inf);
         EXPECT_TRUE(f.settings.gauges.empty());
-        EXPECT_EQ(f.stats(), std::string(c.file == std::string("name_only.txt") ? "lonely" : "short") +
-                                 ": inf(validation)\n");
+        EXPECT_EQ(f.stats(),
+                  std::string(c.file == std::string("name_only.txt") ? "lonely" : "short")
+                      + ": inf(validation)\n");
     }
 }
 
@@ -263,10 +281,13 @@ TEST(Analyze, SeriesAsLongAsItsPartsHasAnEmptyTrainingBlock)
 
 TEST(Analyze, FailingForecastsOfTheBestVariantLeaveTheirBlocksOut)
 {
-    const std::string head =
-        "original data from 0 to 35: \n" + kTrain36 + "\n"
-        "original validation data from 36 to 47: \n" + kFrom36 + "\n"
-        "original testing data from 48 to 59: \n" + kFrom48 + "\n";
+    const std::string head = "original data from 0 to 35: \n" + kTrain36
+        + "\n"
+          "original validation data from 36 to 47: \n"
+        + kFrom36
+        + "\n"
+          "original testing data from 48 to 59: \n"
+        + kFrom48 + "\n";
     {
         // Every variant fails: the best one is the first, and it cannot forecast.
         Fixture f(12);
@@ -284,9 +305,9 @@ TEST(Analyze, FailingForecastsOfTheBestVariantLeaveTheirBlocksOut)
         f.add(make<Oracle>(2, 2, "x2", 48), "v0");
         f.analyze("demand60.txt");
         EXPECT_EQ(f.bestFile(),
-                  "demand: \n0.666667(validation), 0.666667(testing)\n" + head +
-                  "predicted testing data from 48 to 59: \n"
-                  "97 99 101 103 105 107 109 111 113 115 117 119\n\n");
+                  "demand: \n0.666667(validation), 0.666667(testing)\n" + head
+                      + "predicted testing data from 48 to 59: \n"
+                        "97 99 101 103 105 107 109 111 113 115 117 119\n\n");
     }
 }
 
@@ -298,7 +319,8 @@ TEST(Analyze, EmptyVariantListWritesInfiniteErrorsAndNoForecasts)
     EXPECT_EQ(result, real_inf);
     EXPECT_EQ(f.bestFile(),
               "demand: \n"
-              "inf(validation)\n" + kKnown48);
+              "inf(validation)\n"
+                  + kKnown48);
     EXPECT_EQ(f.report(), "Serie: demand\n" + kDashes + "\n");
     EXPECT_EQ(f.stats(), "demand: inf(validation)\n");
     std::ostringstream os;
@@ -332,10 +354,10 @@ TEST(Analyze, AggregatedErrorsAreMeansOverSeriesLeavingOutInfinity)
     Fixture f(0);
     f.add(make<Oracle>(5.0 / 3.0, 3, "rising"), "v0");
     f.add(make<Broken>(), "v1");
-    f.analyze("demand60.txt");   // scored from index 48 on: 1, then inf
-    f.analyze("short10.txt");    // evaluates nothing: inf, inf
+    f.analyze("demand60.txt"); // scored from index 48 on: 1, then inf
+    f.analyze("short10.txt");  // evaluates nothing: inf, inf
     f.settings.validationLength = 10;
-    f.analyze("short10.txt");    // scored below index 48: 0.5, then inf
+    f.analyze("short10.txt"); // scored below index 48: 0.5, then inf
     ASSERT_EQ(f.analyzer->serieResults.size(), 3u);
     f.analyzer->agregateResults();
     const auto& global = f.analyzer->globalResults.results;

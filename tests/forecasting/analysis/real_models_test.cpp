@@ -81,10 +81,11 @@ TEST(AnalyzeRealModels, MonthlySeriesWithTestingPart)
     while (std::getline(lines, line))
         if (line.find(" from ") != std::string::npos)
             headings.push_back(line);
-    EXPECT_EQ(headings, (std::vector<std::string>{
-        "original data from 0 to 47: ", "original validation data from 48 to 59: ",
-        "original testing data from 60 to 71: ", "predicted testing data from 60 to 71: ",
-        "predicted data from 72 to 83: "}));
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{
+                  "original data from 0 to 47: ", "original validation data from 48 to 59: ",
+                  "original testing data from 60 to 71: ", "predicted testing data from 60 to 71: ",
+                  "predicted data from 72 to 83: "}));
 
     std::ostringstream report;
     a.report(report);

@@ -50,14 +50,22 @@ TEST(AnalyseInfo, StartsUnevaluatedAndComparesValidationErrorsWithNanLast)
     EXPECT_EQ(a.validationError, 0.5);
     EXPECT_EQ(a.testingError, real_inf);
 
-    struct Case { double a, b; bool less; };
-    const Case cases[] = {
-        {0.5, 1, true}, {1, 0.5, false}, {1, 1, false}, {1, real_inf, true},
-        {real_inf, real_inf, false}, {real_inf, real_nan, true}, {real_nan, real_inf, false},
-        {real_nan, real_nan, false}, {real_nan, 0, false}};
+    struct Case {
+        double a, b;
+        bool less;
+    };
+    const Case cases[] = {{0.5, 1, true},
+                          {1, 0.5, false},
+                          {1, 1, false},
+                          {1, real_inf, true},
+                          {real_inf, real_inf, false},
+                          {real_inf, real_nan, true},
+                          {real_nan, real_inf, false},
+                          {real_nan, real_nan, false},
+                          {real_nan, 0, false}};
     for (const Case& c : cases) {
         AnalyseInfo x(make<Constant>(0.0), "x", c.a), y(make<Constant>(0.0), "y", c.b);
-        x.testingError = 0;  // only the validation error counts
+        x.testingError = 0; // only the validation error counts
         EXPECT_EQ(x < y, c.less) << c.a << " < " << c.b;
     }
 }
@@ -79,9 +87,9 @@ TEST(SerieAnalyzer, AddedVariantsAreUnevaluatedAndCopiesShareThePredictors)
 TEST(SerieAnalyzer, EvaluatesOnTheValidationPartAndSortsByValidationError)
 {
     SerieAnalyzer a;
-    a.addPredictor(make<Oracle>(3, 3, "x3"), "triple");   // error 1
-    a.addPredictor(make<Broken>(), "broken");             // fails
-    a.addPredictor(make<Oracle>(2, 2, "x2"), "double");   // error 2/3
+    a.addPredictor(make<Oracle>(3, 3, "x3"), "triple"); // error 1
+    a.addPredictor(make<Broken>(), "broken");           // fails
+    a.addPredictor(make<Oracle>(2, 2, "x2"), "double"); // error 2/3
     const yasper::ptr<Predictor> triple = a.results[0].predictor;
     RecordingSettings s;
     s.testingLength = 0;
@@ -107,8 +115,8 @@ TEST(SerieAnalyzer, EvaluatesOnTheValidationPartAndSortsByValidationError)
 TEST(SerieAnalyzer, TestingStepRetrainsOnAllValuesAndKeepsTheValidationErrorWhenItFails)
 {
     SerieAnalyzer a;
-    a.addPredictor(make<Oracle>(5.0 / 3.0, 3, "rising"), "rising");   // 0.5, then 1
-    a.addPredictor(make<Oracle>(2, 2, "short", 40), "short");         // 2/3, then fails
+    a.addPredictor(make<Oracle>(5.0 / 3.0, 3, "rising"), "rising"); // 0.5, then 1
+    a.addPredictor(make<Oracle>(2, 2, "short", 40), "short");       // 2/3, then fails
     const yasper::ptr<Predictor> rising = a.results[0].predictor;
     const yasper::ptr<Predictor> shortOne = a.results[1].predictor;
     RecordingSettings s;
@@ -132,10 +140,10 @@ TEST(SerieAnalyzer, TestingStepRetrainsOnAllValuesAndKeepsTheValidationErrorWhen
 TEST(SerieAnalyzer, StopAfterTheThirdVariantLeavesTheListInBuildingOrder)
 {
     SerieAnalyzer a;
-    a.addPredictor(make<Oracle>(3, 3, "x3"), "v0");     // 1
-    a.addPredictor(make<Oracle>(2, 2, "x2"), "v1");     // 2/3
-    a.addPredictor(make<Oracle>(0.5, 0.5, "x/2"), "v2");  // 2/3 as well
-    a.addPredictor(make<Oracle>(1, 1, "exact"), "v3");  // would be 0
+    a.addPredictor(make<Oracle>(3, 3, "x3"), "v0");      // 1
+    a.addPredictor(make<Oracle>(2, 2, "x2"), "v1");      // 2/3
+    a.addPredictor(make<Oracle>(0.5, 0.5, "x/2"), "v2"); // 2/3 as well
+    a.addPredictor(make<Oracle>(1, 1, "exact"), "v3");   // would be 0
     a.addPredictor(make<Oracle>(1, 1, "exact"), "v4");
     RecordingSettings s;
     s.testingLength = 0;
@@ -155,8 +163,8 @@ TEST(SerieAnalyzer, StopAfterTheThirdVariantLeavesTheListInBuildingOrder)
     EXPECT_EQ(s.gauges.size(), 3u);
     // The first of the evaluated ones with the least error (v1 ties v2 only
     // up to rounding, so compare with whichever is smaller).
-    const std::size_t expected =
-        a.results[2].validationError < a.results[1].validationError ? 2 : 1;
+    const std::size_t expected
+        = a.results[2].validationError < a.results[1].validationError ? 2 : 1;
     EXPECT_EQ(a.bestIndex(), expected);
     EXPECT_EQ(a.bestPredictor().get(), a.results[expected].predictor.get());
 }
@@ -190,14 +198,17 @@ TEST(SerieAnalyzer, SortIsStableAndRanksNanAfterInfinity)
 
 TEST(SerieAnalyzer, BestVariantIsTheFirstLeastErrorAndNeverNan)
 {
-    struct Case { std::vector<double> errors; std::size_t best; };
+    struct Case {
+        std::vector<double> errors;
+        std::size_t best;
+    };
     const Case cases[] = {
         {{2, 1, 1}, 1},
         {{real_inf, real_inf}, 0},
         {{real_nan, real_inf, 3}, 2},
         {{real_nan, real_inf}, 1},
-        {{real_nan, real_nan}, 2},  // none
-        {{}, 0},                    // none
+        {{real_nan, real_nan}, 2}, // none
+        {{}, 0},                   // none
     };
     for (const Case& c : cases) {
         SerieAnalyzer a;
@@ -221,7 +232,7 @@ TEST(SerieAnalyzer, SeriesOfZerosRanksItsNanVariantsLast)
     a.addPredictor(make<Constant>(0.0), "zero-a");
     a.addPredictor(make<Broken>(), "broken");
     a.addPredictor(make<Constant>(0.0), "zero-b");
-    a.addPredictor(make<Constant>(1.0), "one");  // |0 - 1| / 0.5 = 2
+    a.addPredictor(make<Constant>(1.0), "one"); // |0 - 1| / 0.5 = 2
     RecordingSettings s;
     s.testingLength = 0;
     Serie serie(doubleVector(60, 0.0)), whole(doubleVector(60, 0.0));
@@ -246,7 +257,7 @@ TEST(SerieAnalyzer, ReportWritesOneLinePerVariantWithItsDescription)
     a.results[1].validationError = real_inf;
 
     std::ostringstream os;
-    os << norva::decimal_point(',');  // the report writes '.' all the same
+    os << norva::decimal_point(','); // the report writes '.' all the same
     a.report(os);
     EXPECT_EQ(os.str(),
               "validation error: 0.666667, testing error: 0.25, DoubleOracle[x2]\n"

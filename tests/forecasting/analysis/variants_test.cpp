@@ -110,21 +110,42 @@ std::vector<std::string> component_names(const DataAnalyzer& a)
 TEST(AnalyzerSettings, DefaultsAreTheMethodsDialogsStartingValues)
 {
     const RecordingSettings s;
-    const std::pair<int, int> ints[] = {
-        {s.predictorCount, 10}, {s.validationLength, 12}, {s.testingLength, 0},
-        {s.predictionLength, 12}, {s.seasonFrom, 1}, {s.seasonTo, 4},
-        {s.secondOrderFrom, 1}, {s.secondOrderTo, 4}, {s.periodFrom, 2}, {s.periodTo, 10},
-        {s.ruleInputsFrom, 1}, {s.ruleInputsTo, 10}, {s.valueLagFrom, 0}, {s.valueLagTo, 4},
-        {s.differenceLagFrom, 0}, {s.differenceLagTo, 4}, {s.secondDifferenceLagFrom, 0},
-        {s.secondDifferenceLagTo, 4}, {s.totalFrom, 2}, {s.totalTo, 5}};
+    const std::pair<int, int> ints[] = {{s.predictorCount, 10},
+                                        {s.validationLength, 12},
+                                        {s.testingLength, 0},
+                                        {s.predictionLength, 12},
+                                        {s.seasonFrom, 1},
+                                        {s.seasonTo, 4},
+                                        {s.secondOrderFrom, 1},
+                                        {s.secondOrderTo, 4},
+                                        {s.periodFrom, 2},
+                                        {s.periodTo, 10},
+                                        {s.ruleInputsFrom, 1},
+                                        {s.ruleInputsTo, 10},
+                                        {s.valueLagFrom, 0},
+                                        {s.valueLagTo, 4},
+                                        {s.differenceLagFrom, 0},
+                                        {s.differenceLagTo, 4},
+                                        {s.secondDifferenceLagFrom, 0},
+                                        {s.secondDifferenceLagTo, 4},
+                                        {s.totalFrom, 2},
+                                        {s.totalTo, 5}};
     for (unsigned i = 0; i < sizeof ints / sizeof ints[0]; ++i)
         EXPECT_EQ(ints[i].first, ints[i].second) << "int field " << i;
-    const std::pair<bool, bool> bools[] = {
-        {s.invTrend, true}, {s.avgTrend, false}, {s.linear, false}, {s.winters, false},
-        {s.secondOrder, false}, {s.linguisticOld, false}, {s.linguisticNew, true},
-        {s.linguisticIndependent, true}, {s.useValue, true}, {s.useDifference, true},
-        {s.useSecondDifference, true}, {s.multiplicative, true}, {s.additive, true},
-        {s.stopRequested, false}};
+    const std::pair<bool, bool> bools[] = {{s.invTrend, true},
+                                           {s.avgTrend, false},
+                                           {s.linear, false},
+                                           {s.winters, false},
+                                           {s.secondOrder, false},
+                                           {s.linguisticOld, false},
+                                           {s.linguisticNew, true},
+                                           {s.linguisticIndependent, true},
+                                           {s.useValue, true},
+                                           {s.useDifference, true},
+                                           {s.useSecondDifference, true},
+                                           {s.multiplicative, true},
+                                           {s.additive, true},
+                                           {s.stopRequested, false}};
     for (unsigned i = 0; i < sizeof bools / sizeof bools[0]; ++i)
         EXPECT_EQ(bools[i].first, bools[i].second) << "bool field " << i;
 }
@@ -136,15 +157,14 @@ TEST(VariantBuilding, LinearAndWintersWithInverseTrend)
     EXPECT_EQ(component_names(a), (std::vector<std::string>{"LinPred", "Winters"}));
     EXPECT_NE(dynamic_cast<LinearPredictor*>(a.componentPredictors[0].predictor.get()), nullptr);
     EXPECT_NE(dynamic_cast<Winters*>(a.componentPredictors[1].predictor.get()), nullptr);
-    EXPECT_EQ(variant_names(a), (std::vector<std::string>{
-        "InvTrend[k=1] {LinPred}", "InvTrend[k=1] {LinPred}",
-        "InvTrend[k=2] {LinPred}", "InvTrend[k=2] {LinPred}",
-        "InvTrend[k=3] {LinPred}", "InvTrend[k=3] {LinPred}",
-        "InvTrend[k=4] {LinPred}", "InvTrend[k=4] {LinPred}",
-        "InvTrend[k=1] {Winters}", "InvTrend[k=1] {Winters}",
-        "InvTrend[k=2] {Winters}", "InvTrend[k=2] {Winters}",
-        "InvTrend[k=3] {Winters}", "InvTrend[k=3] {Winters}",
-        "InvTrend[k=4] {Winters}", "InvTrend[k=4] {Winters}"}));
+    EXPECT_EQ(variant_names(a),
+              (std::vector<std::string>{
+                  "InvTrend[k=1] {LinPred}", "InvTrend[k=1] {LinPred}", "InvTrend[k=2] {LinPred}",
+                  "InvTrend[k=2] {LinPred}", "InvTrend[k=3] {LinPred}", "InvTrend[k=3] {LinPred}",
+                  "InvTrend[k=4] {LinPred}", "InvTrend[k=4] {LinPred}", "InvTrend[k=1] {Winters}",
+                  "InvTrend[k=1] {Winters}", "InvTrend[k=2] {Winters}", "InvTrend[k=2] {Winters}",
+                  "InvTrend[k=3] {Winters}", "InvTrend[k=3] {Winters}", "InvTrend[k=4] {Winters}",
+                  "InvTrend[k=4] {Winters}"}));
 
     for (unsigned i = 0; i < 16; ++i) {
         const AnalyseInfo& v = a.globalResults.results[i];
@@ -192,37 +212,58 @@ TEST(VariantBuilding, CountsFollowTheSwitchesAndRanges)
     const Case cases[] = {
         {"classic", [](RecordingSettings&) {}, 2, 16},
         {"both trend kinds", [](RecordingSettings& s) { s.avgTrend = true; }, 2, 32},
-        {"averaged only", [](RecordingSettings& s) { s.invTrend = false; s.avgTrend = true; }, 2, 16},
+        {"averaged only",
+         [](RecordingSettings& s) {
+             s.invTrend = false;
+             s.avgTrend = true;
+         },
+         2, 16},
         {"no trend kind", [](RecordingSettings& s) { s.invTrend = false; }, 2, 0},
         {"additive only", [](RecordingSettings& s) { s.multiplicative = false; }, 2, 8},
-        {"no decomposition", [](RecordingSettings& s) { s.additive = s.multiplicative = false; }, 2, 0},
+        {"no decomposition", [](RecordingSettings& s) { s.additive = s.multiplicative = false; }, 2,
+         0},
         {"season from above to", [](RecordingSettings& s) { s.seasonFrom = 5; }, 2, 0},
         {"one season", [](RecordingSettings& s) { s.seasonFrom = s.seasonTo = 3; }, 2, 4},
         {"linear only", [](RecordingSettings& s) { s.winters = false; }, 1, 8},
         {"second order, periods 2 to 10",
-         [](RecordingSettings& s) { s.linear = s.winters = false; s.secondOrder = true; }, 80, 640},
+         [](RecordingSettings& s) {
+             s.linear = s.winters = false;
+             s.secondOrder = true;
+         },
+         80, 640},
         {"second order, periods 3 to 10",
          [](RecordingSettings& s) {
              s.linear = s.winters = false;
              s.secondOrder = true;
              s.periodFrom = 3;
-         }, 64, 512},
+         },
+         64, 512},
         {"second order, one period",
          [](RecordingSettings& s) {
              s.linear = s.winters = false;
              s.secondOrder = true;
              s.periodFrom = s.periodTo = 7;
-         }, 16, 128},
+         },
+         16, 128},
         {"second order without inverse trend",
-         [](RecordingSettings& s) { s.secondOrder = true; s.invTrend = false; s.avgTrend = true; },
+         [](RecordingSettings& s) {
+             s.secondOrder = true;
+             s.invTrend = false;
+             s.avgTrend = true;
+         },
          2, 16},
         {"second order k from above to",
-         [](RecordingSettings& s) { s.secondOrder = true; s.secondOrderFrom = 5; }, 2, 16},
+         [](RecordingSettings& s) {
+             s.secondOrder = true;
+             s.secondOrderFrom = 5;
+         },
+         2, 16},
         {"fuzzy groups not built yet",
          [](RecordingSettings& s) {
              s.linear = s.winters = false;
              s.linguisticOld = s.linguisticNew = s.linguisticIndependent = true;
-         }, 0, 0},
+         },
+         0, 0},
     };
     for (const Case& c : cases) {
         RecordingSettings s = classic();
@@ -249,9 +290,10 @@ TEST(VariantBuilding, SecondOrderComponentsByPeriodThenKThenDecomposition)
     ASSERT_EQ(names.size(), 1u + 16 + 16);
     EXPECT_EQ(names[0], "Winters");
     const std::vector<std::string> firstInverse(names.begin() + 1, names.begin() + 7);
-    EXPECT_EQ(firstInverse, (std::vector<std::string>{
-        "Inv[k=1, p=3 {Lin}]", "Inv[k=1, p=3 {Lin}]", "Inv[k=2, p=3 {Lin}]",
-        "Inv[k=2, p=3 {Lin}]", "Inv[k=1, p=5 {Lin}]", "Inv[k=1, p=5 {Lin}]"}));
+    EXPECT_EQ(firstInverse,
+              (std::vector<std::string>{"Inv[k=1, p=3 {Lin}]", "Inv[k=1, p=3 {Lin}]",
+                                        "Inv[k=2, p=3 {Lin}]", "Inv[k=2, p=3 {Lin}]",
+                                        "Inv[k=1, p=5 {Lin}]", "Inv[k=1, p=5 {Lin}]"}));
     EXPECT_EQ(names[16], "Inv[k=2, p=9 {Lin}]");
     EXPECT_EQ(names[17], "Avg[k=1, p=3 {Lin}]");
     EXPECT_EQ(names[32], "Avg[k=2, p=9 {Lin}]");
@@ -263,13 +305,17 @@ TEST(VariantBuilding, SecondOrderComponentsByPeriodThenKThenDecomposition)
         Predictor& inv = *a.componentPredictors[1 + i].predictor;
         expect_model<InverseFTransformTrend>(inv, nullptr, p, k, mult, 0, names[1 + i]);
         Predictor& avg = *a.componentPredictors[17 + i].predictor;
-        expect_model<EvenComponentTrend>(AvgParts::first(avg), nullptr, p, k, mult, 0, names[17 + i]);
-        expect_model<OddComponentTrend>(AvgParts::second(avg), nullptr, p, k, mult, p / 2, names[17 + i]);
+        expect_model<EvenComponentTrend>(AvgParts::first(avg), nullptr, p, k, mult, 0,
+                                         names[17 + i]);
+        expect_model<OddComponentTrend>(AvgParts::second(avg), nullptr, p, k, mult, p / 2,
+                                        names[17 + i]);
         // Fresh linear predictors: two of their own in each averaged model.
         EXPECT_NE(TrendParts::component(TssParts::trend(AvgParts::first(avg))),
                   TrendParts::component(TssParts::trend(AvgParts::second(avg))));
     }
-    EXPECT_EQ(TssParts::residualizer(AvgParts::second(*a.componentPredictors[17 + 8].predictor)).shift(), 3u);
+    EXPECT_EQ(
+        TssParts::residualizer(AvgParts::second(*a.componentPredictors[17 + 8].predictor)).shift(),
+        3u);
 
     // Each component gets its own variants, named after it.
     const std::vector<std::string> variants = variant_names(a);
@@ -285,8 +331,9 @@ TEST(VariantBuilding, AveragedSecondOrderOfPeriodTenUsesTheOddShiftFive)
     s.secondOrder = true;
     s.periodFrom = s.periodTo = 10;
     DataAnalyzer a(&s, 12);
-    ASSERT_EQ(a.componentPredictors.size(), 16u);  // 8 inverse, 8 averaged
+    ASSERT_EQ(a.componentPredictors.size(), 16u); // 8 inverse, 8 averaged
     for (unsigned i = 8; i < 16; ++i)
-        EXPECT_EQ(TssParts::residualizer(AvgParts::second(*a.componentPredictors[i].predictor))
-                      .shift(), 5u);
+        EXPECT_EQ(
+            TssParts::residualizer(AvgParts::second(*a.componentPredictors[i].predictor)).shift(),
+            5u);
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 using namespace norva::data;
-using palvex_test::StubPredictor;
 using palvex_test::std_vec;
+using palvex_test::StubPredictor;
 using palvex_test::vec;
 
 namespace {
@@ -61,8 +61,8 @@ TEST(EvenComponentTrendTest, HoldsEachSeasonsCentreComponent)
     for (unsigned t = 12; t < 24; ++t)
         EXPECT_NEAR(trend[t], 18, 1e-12) << t;
     for (unsigned t = 24; t < 36; ++t)
-        EXPECT_DOUBLE_EQ(trend[t], 1001) << t;  // predictor's horizon 1
-    EXPECT_DOUBLE_EQ(trend.predict(12), 1003);  // t = 36: horizon 3
+        EXPECT_DOUBLE_EQ(trend[t], 1001) << t; // predictor's horizon 1
+    EXPECT_DOUBLE_EQ(trend.predict(12), 1003); // t = 36: horizon 3
     EXPECT_EQ(trend.getDescription(), "Even Components[Component Predictor: D]");
 }
 
@@ -77,7 +77,7 @@ TEST(OddComponentTrendTest, HoldsSeasonBoundariesFromHalfASeasonOn)
     for (unsigned t = 6; t < 18; ++t)
         EXPECT_NEAR(trend[t], 12, 1e-12) << t;
     for (unsigned t = 18; t < 30; ++t)
-        EXPECT_DOUBLE_EQ(trend[t], 1000) << t;  // predictor's horizon 0
+        EXPECT_DOUBLE_EQ(trend[t], 1000) << t; // predictor's horizon 0
     EXPECT_DOUBLE_EQ(trend[30], 1002);
     expect_values(std_vec(stub->getValues()), {6, 12, 18});
     EXPECT_EQ(trend.getDescription(), "Odd Components[Component Predictor: D]");

@@ -41,9 +41,9 @@ TEST(AvgSerieTest, AsksTheFirstModelFirst)
     avg.setValues(vec({5, 6, 7}));
     avg.predict(0);
     avg.getDescription();
-    const std::vector<std::string> expected = {
-        "A values", "B values", "A train", "A predict 0", "B train", "B predict 0",
-        "A describe", "B describe"};
+    const std::vector<std::string> expected
+        = {"A values", "B values",    "A train",    "A predict 0",
+           "B train",  "B predict 0", "A describe", "B describe"};
     EXPECT_EQ(log, expected);
 }
 
@@ -64,8 +64,9 @@ TEST(TrendSeasonSerieTest, AdditiveJoinsTrendAndSeasonForecasts)
         EXPECT_NEAR(model.predict(h), 100 + 2 * (series[24 + h] - 100), 1e-9) << h;
     EXPECT_NEAR(model.predict(12), 100 + 4 * (series[24] - 100), 1e-9);
     EXPECT_EQ(trend->size(), 36u);
-    EXPECT_EQ(model.getDescription(),
-              "TrendSeason[Trend: Table, Season: Steady[Free Seasons: 1], Decomposition: Additive]");
+    EXPECT_EQ(
+        model.getDescription(),
+        "TrendSeason[Trend: Table, Season: Steady[Free Seasons: 1], Decomposition: Additive]");
 }
 
 TEST(TrendSeasonSerieTest, MultiplicativeScalesTheTrend)
@@ -82,8 +83,9 @@ TEST(TrendSeasonSerieTest, MultiplicativeScalesTheTrend)
     // n = 40: the forecasts read the season ending at the last value.
     for (unsigned h = 0; h < 12; ++h)
         EXPECT_NEAR(model.predict(h), 50 * 2 * (series[28 + h] / 50), 1e-9) << h;
-    EXPECT_EQ(model.getDescription(), "TrendSeason[Trend: Table, Season: Steady[Free Seasons: 1], "
-                                      "Decomposition: Multiplicative]");
+    EXPECT_EQ(model.getDescription(),
+              "TrendSeason[Trend: Table, Season: Steady[Free Seasons: 1], "
+              "Decomposition: Multiplicative]");
 }
 
 // With shift 6 the season model holds n - 6 residuals that end where the
@@ -95,15 +97,14 @@ TEST(TrendSeasonSerieTest, ShiftedResidualsEndWithTheSeries)
     for (unsigned t = 0; t < 100; ++t)
         trendTable.push_back(10 + t);
     for (unsigned t = 0; t < n; ++t) {
-        const unsigned p = t - 6;  // residual index, from time 6
+        const unsigned p = t - 6; // residual index, from time 6
         const double d = t < 6 ? 0 : p % 12 + 1;
         const double residual = t < 6 ? 0 : p < 12 ? d : p < 24 ? 2 * d : 3 + d;
         series.push_back(trendTable[t] + residual);
     }
     yasper::ptr<TableTrend> trend(new TableTrend(trendTable));
     yasper::ptr<ResidualProducer> season(new ResidualProducer(1, 12));
-    TrendSeasonSerie model(trend, season,
-                           yasper::ptr<Residualizer>(new AdditiveResidualizer(6)));
+    TrendSeasonSerie model(trend, season, yasper::ptr<Residualizer>(new AdditiveResidualizer(6)));
     model.setValues(vec(series));
     for (unsigned h = 0; h < 12; ++h) {
         // Residual index 30 + h is time 36 + h.

@@ -1,5 +1,4 @@
-#ifndef PALVEX_TESTS_FORECASTING_MODELS_MODEL_STUBS_H
-#define PALVEX_TESTS_FORECASTING_MODELS_MODEL_STUBS_H
+#pragma once
 
 // Stand-ins that show what a composite model hands to its parts and asks of
 // them.
@@ -84,7 +83,7 @@ private:
 // trainings.
 class TableTrend : public norva::data::TrendProducer {
 public:
-    explicit TableTrend(std::vector<double> table) : table_(std::move(table)) {}
+    explicit TableTrend(std::vector<double> table) : table_(std::move(table)) { }
 
     double getTrendValue(unsigned t) override
     {
@@ -104,5 +103,3 @@ private:
 };
 
 } // namespace palvex_test
-
-#endif

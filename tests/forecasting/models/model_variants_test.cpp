@@ -48,13 +48,12 @@ ptr<Predictor> inverse_variant(ptr<Predictor> c, unsigned k, bool multiplicative
 // The even and the odd model share the component predictor.
 ptr<Predictor> avg_variant(ptr<Predictor> c, unsigned k, bool multiplicative)
 {
-    ptr<Predictor> even(new TrendSeasonSerie(
-        ptr<TrendProducer>(new EvenComponentTrend(c, period)),
-        ptr<ResidualProducer>(new ResidualProducer(k, period)), residualizer(multiplicative, 0)));
-    ptr<Predictor> odd(new TrendSeasonSerie(
-        ptr<TrendProducer>(new OddComponentTrend(c, period)),
-        ptr<ResidualProducer>(new ResidualProducer(k, period)),
-        residualizer(multiplicative, period / 2)));
+    ptr<Predictor> even(new TrendSeasonSerie(ptr<TrendProducer>(new EvenComponentTrend(c, period)),
+                                             ptr<ResidualProducer>(new ResidualProducer(k, period)),
+                                             residualizer(multiplicative, 0)));
+    ptr<Predictor> odd(new TrendSeasonSerie(ptr<TrendProducer>(new OddComponentTrend(c, period)),
+                                            ptr<ResidualProducer>(new ResidualProducer(k, period)),
+                                            residualizer(multiplicative, period / 2)));
     return ptr<Predictor>(new AvgSerie(even, odd));
 }
 
@@ -108,10 +107,7 @@ doubleVector load(std::string const& file)
     return s.getValues();
 }
 
-doubleVector prefix(doubleVector const& v, unsigned n)
-{
-    return select(v, 0, n, 1);
-}
+doubleVector prefix(doubleVector const& v, unsigned n) { return select(v, 0, n, 1); }
 
 // Runs every variant over one shared component predictor of each kind, in
 // turn as the analysis does, and checks each against the same variant on a

@@ -110,10 +110,17 @@ TEST(ResidualProducerTest, TooShortDataFailsTraining)
         bool trains;
     };
     const std::vector<Case> cases = {
-        {1, 12, 0, false},  {1, 12, 35, false}, {1, 12, 36, true},  {2, 12, 47, false},
-        {2, 12, 48, true},  {4, 12, 71, false}, {4, 12, 72, true},
+        {1, 12, 0, false},
+        {1, 12, 35, false},
+        {1, 12, 36, true},
+        {2, 12, 47, false},
+        {2, 12, 48, true},
+        {4, 12, 71, false},
+        {4, 12, 72, true},
         // One target season of one value cannot fit three coefficients.
-        {3, 1, 5, false},   {3, 1, 6, false},   {3, 1, 7, true},
+        {3, 1, 5, false},
+        {3, 1, 6, false},
+        {3, 1, 7, true},
     };
     for (auto const& c : cases) {
         ResidualProducer rp(c.seasons, c.period);
@@ -124,7 +131,8 @@ TEST(ResidualProducerTest, TooShortDataFailsTraining)
         if (c.trains) {
             EXPECT_NO_THROW(rp.predict(0)) << c.seasons << " " << c.period << " " << c.n;
         } else {
-            EXPECT_THROW(rp.predict(0), std::logic_error) << c.seasons << " " << c.period << " " << c.n;
+            EXPECT_THROW(rp.predict(0), std::logic_error)
+                << c.seasons << " " << c.period << " " << c.n;
             // Still untrained: the next call tries again.
             EXPECT_THROW(rp.getDescription(), std::logic_error);
         }

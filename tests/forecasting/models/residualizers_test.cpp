@@ -8,8 +8,8 @@
 #include <vector>
 
 using namespace norva::data;
-using palvex_test::TableTrend;
 using palvex_test::std_vec;
+using palvex_test::TableTrend;
 using palvex_test::vec;
 
 TEST(ResidualizerTest, AdditiveAndMultiplicativeResiduals)
@@ -49,7 +49,7 @@ TEST(ResidualizerTest, ShiftStartsTheResidualsLater)
 
     EXPECT_EQ(trend->size(), 20u);
     ASSERT_EQ(r.size(), 14u);
-    EXPECT_DOUBLE_EQ(r.getValues()[0], 12);  // time 6: 18 - 6
+    EXPECT_DOUBLE_EQ(r.getValues()[0], 12); // time 6: 18 - 6
     EXPECT_DOUBLE_EQ(r.getValue(6), 12);
     EXPECT_DOUBLE_EQ(r[19], 38);
     EXPECT_THROW(r.getValue(5), std::out_of_range);
