@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Checks that every C++ file of the tree follows .clang-format.
+#   scripts/format.sh          check (fails on the first file out of style)
+#   scripts/format.sh fix      reformat in place
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+if [[ "${1:-check}" == fix ]]; then
+  clang-format -i "${files[@]}"
+else
+  clang-format --dry-run --Werror "${files[@]}"
+  echo "clang-format: ${#files[@]} files in style"
+fi
