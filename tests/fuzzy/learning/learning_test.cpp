@@ -11,6 +11,7 @@
 #include "fuzzy/descriptions/settings.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_learning.h"
+#include "fuzzy/rules/values.h"
 #include "fuzzy/sets/universe.h"
 #include "learning_fixtures.h"
 
@@ -165,6 +166,72 @@ TEST(CreateRules, ColumnsMustMatchTheVariables)
     EXPECT_THROW(norva::fuzzy::create_rules(rb.get(), make_matrix({{0, 1}, {1, 2}}), twoOutputs, 2),
                  std::invalid_argument);
     EXPECT_EQ(rb->nRules(), 2); // untouched
+}
+
+// create_rulebase merges its rule list before the base sees it; the base
+// must come out as the plain steps leave it: the rules of create_rules, then
+// mergeInconsistentRules.
+TEST(CreateRulebase, EqualsTheStepsDoneOneByOne)
+{
+    std::vector<doubleMatrix> matrices;
+    for (int variant = 0; variant < 4; ++variant) {
+        const unsigned cols = variant == 0 ? 2 : (variant == 1 ? 3 : 4);
+        std::vector<std::vector<double>> rows;
+        unsigned seed = 99u + variant;
+        for (int r = 0; r < 150; ++r) {
+            std::vector<double> row;
+            for (unsigned c = 0; c < cols; ++c) {
+                seed = seed * 1103515245u + 12345u;
+                double v = ((seed >> 8) % 1000) / 100.0; // 0 .. 9.99
+                if (variant == 2 && c == 1)
+                    v -= 4; // a symmetric input
+                if (variant == 3 && c + 1 == cols)
+                    v = -v; // a symmetric output
+                row.push_back(std::round(v * 2) / 2);
+            }
+            rows.push_back(row);
+        }
+        matrices.push_back(make_matrix(rows));
+    }
+    matrices.push_back(make_matrix({{0, 0}, {0.1, 0.2}, {0.8, 1.68}, {1, 2}}));
+    matrices.push_back(make_matrix({{0.1, 1}, {0.1, 2}, {0.1, 1}, {0.9, 3}, {0.1, 3}}));
+
+    for (std::size_t i = 0; i < matrices.size(); ++i) {
+        const doubleMatrix& m = matrices[i];
+        std::unique_ptr<CRuleBase> learned(create_rulebase(m));
+
+        const unsigned cols = m.nCols();
+        std::unique_ptr<CUniverse> u(create_universe(m));
+        char** names = norva::fuzzy::init_default_variable_names(cols);
+        std::vector<int> kinds(cols, 0);
+        kinds[cols - 1] = 1;
+        std::unique_ptr<CRuleBase> plain(
+            new CRuleBase(static_cast<int>(cols) - 1, 1, names, kinds.data(), u.get(), 301));
+        norva::fuzzy::delete_variable_names(names, cols);
+        norva::fuzzy::create_rules(plain.get(), m, kinds, 2);
+        const int merged = plain->mergeInconsistentRules(0);
+
+        EXPECT_EQ(learned->getRules(), plain->getRules()) << "matrix " << i;
+        ASSERT_EQ(learned->m_values.GetSize(), plain->m_values.GetSize()) << "matrix " << i;
+        for (int v = 0; v < plain->m_values.GetSize(); ++v) {
+            EXPECT_STREQ(learned->m_values[v]->m_text, plain->m_values[v]->m_text);
+            EXPECT_EQ(learned->m_values[v]->m_instances, plain->m_values[v]->m_instances);
+        }
+        for (int r = 0; r < plain->nRules(); ++r)
+            EXPECT_EQ(learned->m_sharpness[r], plain->m_sharpness[r]);
+        for (unsigned row = 0; row < m.nRows(); row += 7) {
+            std::vector<double> a(m[row].size() - 1);
+            for (std::size_t c = 0; c < a.size(); ++c)
+                a[c] = m[row][c];
+            std::vector<double> b = a;
+            EXPECT_EQ(learned->doInference(InfInput(a.data())),
+                      plain->doInference(InfInput(b.data())))
+                << "matrix " << i << " row " << row;
+        }
+        if (i < 4) {
+            EXPECT_EQ(merged, 1) << "matrix " << i << " has inconsistent rows";
+        }
+    }
 }
 
 } // namespace
