@@ -69,6 +69,7 @@ wxBEGIN_EVENT_TABLE(wxCorvaneFrame, wxFrame) EVT_MENU(-1, wxCorvaneFrame::OnMenu
 {
 
     const wxString fileFilter = "All files (*)|*";
+    constexpr int kSashPosition = 300; // pixels from the splitter's top
 
     wxGenericPen solid_pen(palvex::app::Rgb c, int width)
     {
@@ -163,7 +164,10 @@ wxCorvaneFrame::wxCorvaneFrame()
     methodsDlg->Show(true);
 
     infoText->SetInsertionPointEnd();
-    splitter->SplitHorizontally(plotCtrl, infoText, 300);
+    splitter->SplitHorizontally(plotCtrl, infoText, kSashPosition);
+    // Until the frame lays it out the splitter has a token size, and its
+    // gravity would carry the sash far down with the first real size.
+    splitter->Bind(wxEVT_SIZE, &wxCorvaneFrame::OnFirstSplitterSize, this);
 
     for (const Switch& s : switches)
         menuBar->Check(s.id, (plotCtrl->*s.get)());
@@ -179,6 +183,16 @@ wxCorvaneFrame::~wxCorvaneFrame()
     infoText = nullptr;
     if (settings)
         settings->frame = nullptr;
+}
+
+void wxCorvaneFrame::OnFirstSplitterSize(wxSizeEvent& event)
+{
+    auto* splitter = static_cast<wxSplitterWindow*>(event.GetEventObject());
+    splitter->OnSize(event); // the splitter's own handling, gravity included
+    if (splitter->GetClientSize().y < kSashPosition + splitter->GetMinimumPaneSize())
+        return;
+    splitter->SetSashPosition(kSashPosition);
+    splitter->Unbind(wxEVT_SIZE, &wxCorvaneFrame::OnFirstSplitterSize, this);
 }
 
 void wxCorvaneFrame::OnMenu(wxCommandEvent& event)

@@ -110,6 +110,8 @@ public:
     void showWriteError(const std::string& path, bool opened, int errorNumber) override;
 
 private:
+    // Places the sash once the splitter has its real size.
+    void OnFirstSplitterSize(wxSizeEvent& event);
     void addTaggedCurve(const doubleVector& values, const wxGenericPen& pen, long tag);
     void showAbout();
 

@@ -380,6 +380,11 @@ void MethodsDlg::setGauge(int current, int total)
     WxStaticTextTime->SetLabel(
         palvex::app::time_text(stopWatch.Time(), current, total, palvex::app::working_set_bytes()));
     Update();
+    // A native gauge places its bar only when the toolkit next lays the
+    // window out, after the immediate repaint above, which drew the old bar.
+    // Asked for again, it is drawn at the new value when events are next
+    // handled (the analysis yields after every variant).
+    WxGauge1->Refresh();
 }
 
 bool MethodsDlg::getInvState() { return WxCheckBoxInv->GetValue(); }
