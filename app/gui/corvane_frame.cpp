@@ -10,92 +10,54 @@
 #include "forecasting/series/serie_file.h"
 
 #include <wx/filedlg.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/versioninfo.h>
 
 #include <filesystem>
 #include <system_error>
 
-wxBEGIN_EVENT_TABLE(wxCorvaneFrame, wxFrame) EVT_MENU(-1, wxCorvaneFrame::OnMenu) EVT_CLOSE(
-    wxCorvaneFrame::OnClose) EVT_PLOTCTRL_ADD_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_DELETING_CURVE(-1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_DELETED_CURVE(
-        -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_CURVE_SEL_CHANGING(-1,
-                                                                        wxCorvaneFrame::OnPlotCtrl)
-        EVT_PLOTCTRL_CURVE_SEL_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_MOUSE_MOTION(
-            -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_CLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
-            EVT_PLOTCTRL_DOUBLECLICKED(-1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_POINT_CLICKED(
-                -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_POINT_DOUBLECLICKED(-1,
-                                                                                 wxCorvaneFrame::
-                                                                                     OnPlotCtrl)
-                EVT_PLOTCTRL_AREA_SEL_CREATING(
-                    -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_AREA_SEL_CHANGING(-1,
-                                                                                   wxCorvaneFrame::
-                                                                                       OnPlotCtrl)
-                    EVT_PLOTCTRL_AREA_SEL_CREATED(
-                        -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_VIEW_CHANGING(-1,
-                                                                                   wxCorvaneFrame::
-                                                                                       OnPlotCtrl)
-                        EVT_PLOTCTRL_VIEW_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
-                            EVT_PLOTCTRL_CURSOR_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
-                                EVT_PLOTCTRL_CURSOR_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
-                                    EVT_PLOTCTRL_ERROR(-1, wxCorvaneFrame::OnPlotCtrl)
-                                        EVT_PLOTCTRL_BEGIN_TITLE_EDIT(-1,
-                                                                      wxCorvaneFrame::OnPlotCtrl)
-                                            EVT_PLOTCTRL_END_TITLE_EDIT(-1,
-                                                                        wxCorvaneFrame::OnPlotCtrl)
-                                                EVT_PLOTCTRL_BEGIN_X_LABEL_EDIT(
-                                                    -1, wxCorvaneFrame::OnPlotCtrl)
-                                                    EVT_PLOTCTRL_END_X_LABEL_EDIT(
-                                                        -1, wxCorvaneFrame::OnPlotCtrl)
-                                                        EVT_PLOTCTRL_BEGIN_Y_LABEL_EDIT(
-                                                            -1, wxCorvaneFrame::OnPlotCtrl)
-                                                            EVT_PLOTCTRL_END_Y_LABEL_EDIT(
-                                                                -1, wxCorvaneFrame::OnPlotCtrl)
-                                                                EVT_PLOTCTRL_MOUSE_FUNC_CHANGING(
-                                                                    -1, wxCorvaneFrame::OnPlotCtrl)
-                                                                    EVT_PLOTCTRL_MOUSE_FUNC_CHANGED(
-                                                                        -1,
-                                                                        wxCorvaneFrame::OnPlotCtrl)
-                                                                        wxEND_EVENT_TABLE()
+namespace {
 
-                                                                            namespace
+const wxString fileFilter = "All files (*)|*";
+constexpr int kSashPosition = 300; // pixels from the splitter's top
+
+wxGenericPen solid_pen(palvex::app::Rgb c, int width)
 {
+    return wxGenericPen(wxGenericColour(c.r, c.g, c.b, 255), width, wxPENSTYLE_SOLID, wxCAP_ROUND,
+                        wxJOIN_ROUND);
+}
 
-    const wxString fileFilter = "All files (*)|*";
+std::string to_path(const wxString& s) { return std::string(s.fn_str()); }
 
-    wxGenericPen solid_pen(palvex::app::Rgb c, int width)
-    {
-        return wxGenericPen(wxGenericColour(c.r, c.g, c.b, 255), width, wxPENSTYLE_SOLID,
-                            wxCAP_ROUND, wxJOIN_ROUND);
-    }
+// The Plot menu's check items with the chart switch each one shows.
+struct Switch {
+    int id;
+    bool (wxPlotCtrl::*get)() const;
+    void (wxPlotCtrl::*set)(bool);
+};
 
-    std::string to_path(const wxString& s) { return std::string(s.fn_str()); }
-
-    // The Plot menu's check items with the chart switch each one shows.
-    struct Switch {
-        int id;
-        bool (wxPlotCtrl::*get)() const;
-        void (wxPlotCtrl::*set)(bool);
-    };
-
-    const Switch switches[] = {
-        {ID_SCROLL_ON_THUMB, &wxPlotCtrl::GetScrollOnThumbRelease,
-         &wxPlotCtrl::SetScrollOnThumbRelease},
-        {ID_CROSSHAIR, &wxPlotCtrl::GetCrossHairCursor, &wxPlotCtrl::SetCrossHairCursor},
-        {ID_DRAW_SYMBOLS, &wxPlotCtrl::GetDrawSymbols, &wxPlotCtrl::SetDrawSymbols},
-        {ID_DRAW_LINES, &wxPlotCtrl::GetDrawLines, &wxPlotCtrl::SetDrawLines},
-        {ID_DRAW_SPLINE, &wxPlotCtrl::GetDrawSpline, &wxPlotCtrl::SetDrawSpline},
-        {ID_DRAW_GRID, &wxPlotCtrl::GetDrawGrid, &wxPlotCtrl::SetDrawGrid},
-        {ID_SHOW_XAXIS, &wxPlotCtrl::GetShowXAxis, &wxPlotCtrl::SetShowXAxis},
-        {ID_SHOW_YAXIS, &wxPlotCtrl::GetShowYAxis, &wxPlotCtrl::SetShowYAxis},
-        {ID_SHOW_XAXIS_LABEL, &wxPlotCtrl::GetShowXAxisLabel, &wxPlotCtrl::SetShowXAxisLabel},
-        {ID_SHOW_YAXIS_LABEL, &wxPlotCtrl::GetShowYAxisLabel, &wxPlotCtrl::SetShowYAxisLabel},
-        {ID_SHOW_TITLE, &wxPlotCtrl::GetShowPlotTitle, &wxPlotCtrl::SetShowPlotTitle},
-        {ID_SHOW_KEY, &wxPlotCtrl::GetShowKey, &wxPlotCtrl::SetShowKey},
-    };
+const Switch switches[] = {
+    {ID_SCROLL_ON_THUMB, &wxPlotCtrl::GetScrollOnThumbRelease,
+     &wxPlotCtrl::SetScrollOnThumbRelease},
+    {ID_CROSSHAIR, &wxPlotCtrl::GetCrossHairCursor, &wxPlotCtrl::SetCrossHairCursor},
+    {ID_DRAW_SYMBOLS, &wxPlotCtrl::GetDrawSymbols, &wxPlotCtrl::SetDrawSymbols},
+    {ID_DRAW_LINES, &wxPlotCtrl::GetDrawLines, &wxPlotCtrl::SetDrawLines},
+    {ID_DRAW_SPLINE, &wxPlotCtrl::GetDrawSpline, &wxPlotCtrl::SetDrawSpline},
+    {ID_DRAW_GRID, &wxPlotCtrl::GetDrawGrid, &wxPlotCtrl::SetDrawGrid},
+    {ID_SHOW_XAXIS, &wxPlotCtrl::GetShowXAxis, &wxPlotCtrl::SetShowXAxis},
+    {ID_SHOW_YAXIS, &wxPlotCtrl::GetShowYAxis, &wxPlotCtrl::SetShowYAxis},
+    {ID_SHOW_XAXIS_LABEL, &wxPlotCtrl::GetShowXAxisLabel, &wxPlotCtrl::SetShowXAxisLabel},
+    {ID_SHOW_YAXIS_LABEL, &wxPlotCtrl::GetShowYAxisLabel, &wxPlotCtrl::SetShowYAxisLabel},
+    {ID_SHOW_TITLE, &wxPlotCtrl::GetShowPlotTitle, &wxPlotCtrl::SetShowPlotTitle},
+    {ID_SHOW_KEY, &wxPlotCtrl::GetShowKey, &wxPlotCtrl::SetShowKey},
+};
 
 } // namespace
 
@@ -159,7 +121,10 @@ wxCorvaneFrame::wxCorvaneFrame()
     methodsDlg->Show(true);
 
     infoText->SetInsertionPointEnd();
-    splitter->SplitHorizontally(plotCtrl, infoText, 300);
+    splitter->SplitHorizontally(plotCtrl, infoText, kSashPosition);
+    // Until the frame lays it out the splitter has a token size, and its
+    // gravity would carry the sash far down with the first real size.
+    splitter->Bind(wxEVT_SIZE, &wxCorvaneFrame::OnFirstSplitterSize, this);
 
     for (const Switch& s : switches)
         menuBar->Check(s.id, (plotCtrl->*s.get)());
@@ -175,6 +140,16 @@ wxCorvaneFrame::~wxCorvaneFrame()
     infoText = nullptr;
     if (settings)
         settings->frame = nullptr;
+}
+
+void wxCorvaneFrame::OnFirstSplitterSize(wxSizeEvent& event)
+{
+    auto* splitter = static_cast<wxSplitterWindow*>(event.GetEventObject());
+    splitter->OnSize(event); // the splitter's own handling, gravity included
+    if (splitter->GetClientSize().y < kSashPosition + splitter->GetMinimumPaneSize())
+        return;
+    splitter->SetSashPosition(kSashPosition);
+    splitter->Unbind(wxEVT_SIZE, &wxCorvaneFrame::OnFirstSplitterSize, this);
 }
 
 void wxCorvaneFrame::OnMenu(wxCommandEvent& event)
@@ -307,11 +282,17 @@ void wxCorvaneFrame::OnPlotCtrl(wxPlotCtrlEvent& event)
     SetStatusText(wxString::FromUTF8(text), 0);
 }
 
+wxString wxCorvaneFrame::aboutMessage() const
+{
+    // The toolkit this program runs on, not the one it was first built with.
+    return wxString::FromUTF8(palvex::app::about_message(
+        to_path(wxGetLibraryVersionInfo().GetVersionString()), to_path(wxGetOsDescription())));
+}
+
 void wxCorvaneFrame::showAbout()
 {
-    wxMessageDialog box(
-        this, wxString::FromUTF8(palvex::app::about_message(to_path(wxGetOsDescription()))),
-        wxString::FromUTF8(palvex::app::about_caption()), wxOK | wxSTAY_ON_TOP, wxDefaultPosition);
+    wxMessageDialog box(this, aboutMessage(), wxString::FromUTF8(palvex::app::about_caption()),
+                        wxOK | wxSTAY_ON_TOP, wxDefaultPosition);
     box.SetSize(100, 100, 200, 200, wxSIZE_AUTO);
     box.ShowModal();
 }
@@ -449,3 +430,49 @@ bool wxCorvaneFrame::askBatchFiles(std::vector<std::string>& names)
         names.push_back(to_path(n));
     return true;
 }
+
+void wxCorvaneFrame::showWriteError(const std::string& path, bool opened, int errorNumber)
+{
+    // The toolkit's own messages for a file it cannot open or write, with the
+    // path and the system's reason; the active log target shows them (a
+    // message box in the program).
+    const wxString name = wxString::FromUTF8(path);
+    const wxString format = opened ? _("Write error on file '%s'") : _("can't open file '%s'");
+    if (errorNumber != 0)
+        wxLogSysError(errorNumber, format, name);
+    else
+        wxLogError(format, name);
+}
+
+// The table macros are beyond the formatter.
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxCorvaneFrame, wxFrame)
+    EVT_MENU(-1, wxCorvaneFrame::OnMenu)
+    EVT_CLOSE(wxCorvaneFrame::OnClose)
+    EVT_PLOTCTRL_ADD_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_DELETING_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_DELETED_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CURVE_SEL_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CURVE_SEL_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_MOUSE_MOTION(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_DOUBLECLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_POINT_CLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_POINT_DOUBLECLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_AREA_SEL_CREATING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_AREA_SEL_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_AREA_SEL_CREATED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_VIEW_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_VIEW_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CURSOR_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CURSOR_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_ERROR(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_BEGIN_TITLE_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_END_TITLE_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_BEGIN_X_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_END_X_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_BEGIN_Y_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_END_Y_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_MOUSE_FUNC_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_MOUSE_FUNC_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+wxEND_EVENT_TABLE()
