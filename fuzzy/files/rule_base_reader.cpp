@@ -261,7 +261,12 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
                 par.m_mea1 = v[1];
                 par.m_centOfTerms = v[2];
                 par.m_bic1 = v[3];
-                ls->setATBasePar(par);
+                try {
+                    ls->setATBasePar(par);
+                } catch (ESyntax* e) {
+                    delete e;
+                    fail("missing or bad parameter", number);
+                }
             }
             own = std::move(ls);
         } else if (triang) {
@@ -519,9 +524,6 @@ void addUserTerm(char* block, int /*discretization*/, double low, double high,
 }
 
 CRuleBase::CRuleBase(char* path)
-    : m_useFilter(false), m_comment(nullptr), m_name(nullptr), m_typeOfBase(enums::linguistic),
-      m_infMethod(nullptr), m_defMethod(nullptr), m_lastInput(nullptr), m_smoothGrid(100),
-      m_sharpness(nullptr), m_enabled(nullptr)
 {
     initialSettings();
     // Built aside, so that a failure leaves nothing behind: the partial base

@@ -110,17 +110,23 @@ bool hasKey(const std::string& s)
         || rb_file::containedKey(s, rb_file::kSectionKeys);
 }
 
-// A variable name as the reader takes it after "name=" (blanks skipped, up
-// to a comma or a control byte) and inside "alias(...)" (blanks dropped).
+// A variable name as the reader takes it after "name=": blanks skipped, up
+// to a comma or a control byte.
 bool writableVarName(const char* name)
 {
     std::string s = name ? name : "";
-    if (s.empty() || s.front() == ' ' || s.back() == ' ' || hasKey(s))
+    if (s.empty() || s.front() == ' ' || hasKey(s))
         return false;
     for (char c : s)
-        if (!nameByte(c) || c == ')')
+        if (!nameByte(c))
             return false;
     return true;
+}
+
+// Inside "alias(...)" the name ends at the first ')' and loses its blanks.
+bool writableAliasName(const char* name)
+{
+    return std::strchr(name, ')') == nullptr && name[std::strlen(name) - 1] != ' ';
 }
 
 // The names of a user term as the reader splits "name=a, b": the first
@@ -277,6 +283,9 @@ void checkWritable(CRuleBase& rb)
             refuse("variable name", v->m_name ? v->m_name : "");
         int target = aliasTarget(rb, f);
         if (target >= 0) {
+            if (!writableAliasName(fileVar(rb, target)->m_name))
+                refuse("alias to a variable whose name an alias cannot hold",
+                       fileVar(rb, target)->m_name);
             if (readerLookup(rb, f, fileVar(rb, target)->m_name) != target)
                 refuse("alias to a variable whose name is not unique", fileVar(rb, target)->m_name);
             continue;
@@ -308,8 +317,19 @@ void checkWritable(CRuleBase& rb)
             double p[4] = {par.m_smc2, par.m_mea1, par.m_centOfTerms, par.m_bic1};
             for (int k = 0; k < 4; ++k)
                 p[k] = readBackSingle(formatNumber(p[k]));
-            if (!(p[0] < p[1] && p[1] < p[2] && p[2] < p[3]))
+            // The values as read back must still be accepted.
+            ATBasePar back;
+            back.m_smc2 = p[0];
+            back.m_mea1 = p[1];
+            back.m_centOfTerms = p[2];
+            back.m_bic1 = p[3];
+            CLinguisticSettings probe(low, high);
+            try {
+                probe.setATBasePar(back);
+            } catch (ESyntax* e) {
+                delete e;
                 refuse("lingparams", v->m_name);
+            }
         }
         checkUserTerms(static_cast<CBasicSettings*>(s), readBack(lowText), readBack(highText));
     }
