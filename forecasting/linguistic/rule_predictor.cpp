@@ -1,6 +1,7 @@
 #include "forecasting/linguistic/rule_predictor.h"
 
 #include "forecasting/linguistic/learned_base.h"
+#include "fuzzy/rules/inf_input.h"
 
 #include <limits>
 #include <stdexcept>
@@ -69,9 +70,9 @@ void RulePredictor::getReady()
     learned.remember(values, std::move(base));
 }
 
-double RulePredictor::predictValue(std::vector<double> inputs)
+double RulePredictor::predictValue(InfInput& inputs)
 {
-    return infer(*ruleBase, std::move(inputs));
+    return infer(*ruleBase, std::vector<double>(inputs.crisp(), inputs.crisp() + v));
 }
 
 double RulePredictor::doPredict(unsigned h)
@@ -97,7 +98,8 @@ double RulePredictor::doPredict(unsigned h)
             const unsigned i = n + j;
             for (unsigned k = 0; k < v; ++k)
                 in[k] = (*this)[i - v + k];
-            forecasts[j] = predictValue(in);
+            InfInput x(in.data());
+            forecasts[j] = predictValue(x);
         }
     } catch (...) {
         forecasts.resize(head(forecasts, j));

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CRuleBase;
+class InfInput;
 
 namespace norva {
 namespace data {
@@ -41,8 +42,9 @@ public:
     virtual doubleMatrix getData();
 
     unsigned nColumns() const { return v + 1; }
-    // The base's output for v input values.
-    double predictValue(std::vector<double> inputs);
+    // The base's output for v input values, inferred from a copy (inference
+    // clamps its inputs in place).
+    double predictValue(InfInput& inputs);
 
 private:
     unsigned v;

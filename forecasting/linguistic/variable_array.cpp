@@ -50,10 +50,7 @@ int VariableArray::end() const
     return e;
 }
 
-int VariableArray::size() const
-{
-    return int(static_cast<long long>(end()) - begin());
-}
+int VariableArray::size() const { return int(static_cast<long long>(end()) - begin()); }
 
 doubleVector VariableArray::getValues(int t)
 {
