@@ -86,6 +86,8 @@ public:
     // Grammar actions: record a new node as a partial tree, and join two.
     ELingExpr* keep(ELingExpr* node);
     ELingExpr* join(ELingExpr* left, int op, ELingExpr* right);
+    // Records a hedge just read (for getStructOfLingExpr); returns it.
+    int hedgeRead(int modifier);
 
     int m_errorPos;
     TFEValue m_lval;

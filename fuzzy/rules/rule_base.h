@@ -197,18 +197,22 @@ public:
     static const InfMethodRow m_infSingleTable[1];
     static const DefMethodRow m_defTable[6];
 
-    bool m_useFilter;
-    char* m_comment; // owned; NULL when none
-    char* m_name;    // owned; NULL when none
-    enums::typeOfBase m_typeOfBase;
-    InfMethod m_infMethod; // NULL until set
-    DefMethod m_defMethod;
+    bool m_useFilter = false;
+    char* m_comment = nullptr; // owned; NULL when none
+    char* m_name = nullptr;    // owned; NULL when none
+    enums::typeOfBase m_typeOfBase = enums::linguistic;
+    InfMethod m_infMethod = nullptr; // NULL until set
+    DefMethod m_defMethod = nullptr;
     CTypedPtrArray<CPtrArray, CFuzzyVariable*> m_antVars; // owned
     CTypedPtrArray<CPtrArray, CFuzzyVariable*> m_sucVars; // owned
     CTypedPtrArray<CPtrArray, CValue*> m_values;          // owned; NULL for deleted values
-    double* m_lastInput;                                  // owned; nAnt values once rules are set
-    int m_smoothGrid;                                     // 100
-    unsigned short* m_sharpness;                          // owned, one per rule
-    char* m_enabled;            // owned, one per rule: 1 enabled, 0 disabled
-    ValuePoolIndex m_poolIndex; // lookup of indexOf
+    double* m_lastInput = nullptr;                        // owned; nAnt values once rules are set
+    int m_smoothGrid = 100;
+    unsigned short* m_sharpness = nullptr; // owned, one per rule
+    char* m_enabled = nullptr;             // owned, one per rule: 1 enabled, 0 disabled
+    ValuePoolIndex m_poolIndex;            // lookup of indexOf
+
+private:
+    // Frees everything the base owns (the destructor's work).
+    void release();
 };
