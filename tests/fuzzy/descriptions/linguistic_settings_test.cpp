@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,9 @@ TEST(LinguisticSettings, SuitableTermsAlongTheContext)
     // Beyond the context the value is cut to its end.
     unit.findSuitableTerm(3, &t, 2);
     EXPECT_EQ(textOf(t), "ex bi");
+    // A value that is not a number has no term.
+    EXPECT_EQ(syntaxError([&] { unit.findSuitableTerm(std::nan(""), &t, 2); }),
+              "value is not a number");
 }
 
 TEST(LinguisticSettings, ModesRestrictTheHedges)
