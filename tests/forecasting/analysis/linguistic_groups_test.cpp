@@ -44,9 +44,9 @@ TEST(LinguisticGroups, DialogDefaultsInBuildingOrder)
         std::size_t index;
         const char* name;
     } variants[] = {
-        {0, "InvTrend[k=1] {Ling[v=2]}"},      {1, "InvTrend[k=1] {Ling[v=2]}"},
-        {2, "InvTrend[k=2] {Ling[v=2]}"},      {7, "InvTrend[k=4] {Ling[v=2]}"},
-        {8, "InvTrend[k=1] {LingD[v=2]}"},     {783, "InvTrend[k=4] {LingD[v=5]}"},
+        {0, "InvTrend[k=1] {Ling[v=2]}"},         {1, "InvTrend[k=1] {Ling[v=2]}"},
+        {2, "InvTrend[k=2] {Ling[v=2]}"},         {7, "InvTrend[k=4] {Ling[v=2]}"},
+        {8, "InvTrend[k=1] {LingD[v=2]}"},        {783, "InvTrend[k=4] {LingD[v=5]}"},
         {784, "InvTrend[k=1] {Indep Ling[v=2]}"}, {1567, "InvTrend[k=4] {Indep LingD[v=5]}"},
     };
     for (const auto& v : variants)
