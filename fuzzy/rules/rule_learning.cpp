@@ -81,6 +81,10 @@ CUniverse* create_universe(const doubleMatrix& m)
             throw std::range_error("Universe cannot be empty");
     bounds[cols - 1].low *= 1.05;
     bounds[cols - 1].high *= 1.05;
+    // Meanings are sampled across the context: its width must be a number.
+    for (unsigned j = 0; j < cols; ++j)
+        if (!std::isfinite(bounds[j].high - bounds[j].low))
+            throw std::invalid_argument("Rule learning: a data column's range is too large");
     return new CUniverse(bounds.data(), static_cast<int>(cols));
 }
 
