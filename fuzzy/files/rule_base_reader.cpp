@@ -232,10 +232,11 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
         }
 
         int disc = lastDisc;
-        if (linguistic || kind == 4) {
-            const char* d = after(s, "discretization=");
-            if (!d)
-                fail("missing: discretization");
+        // A basic section may lack it, as triangular ones do.
+        const char* d = linguistic || kind == 4 ? after(s, "discretization=") : nullptr;
+        if (linguistic && !d)
+            fail("missing: discretization");
+        if (d) {
             disc = readInt(d);
             if (disc < rb_file::kMinDiscretization || disc > rb_file::kMaxDiscretization)
                 fail("bad value of discretization");
