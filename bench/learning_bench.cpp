@@ -14,16 +14,23 @@
 #include "fuzzy/sets/universe.h"
 #include "numerics/linalg/double_matrix.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's processor time: the machine is shared, and waiting for a
+// core is not the learn's cost.
+double cpu_ms()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 // rows x 6: columns t-4 .. t of a monthly-like series.
 doubleMatrix lagged_matrix(unsigned rows)
@@ -43,17 +50,16 @@ doubleMatrix lagged_matrix(unsigned rows)
     return m;
 }
 
-// The mean time of one call over reps calls, the best of five such batches
-// (the machine is shared).
+// The mean processor time of one call over reps calls, the best of five
+// such batches.
 template <class F> double mean_ms(int reps, F&& f)
 {
     double best = 0;
     for (int batch = 0; batch < 5; ++batch) {
-        const Clock::time_point start = Clock::now();
+        const double start = cpu_ms();
         for (int i = 0; i < reps; ++i)
             f();
-        const double ms
-            = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / reps;
+        const double ms = (cpu_ms() - start) / reps;
         if (batch == 0 || ms < best)
             best = ms;
     }
