@@ -342,3 +342,24 @@ TEST(RuleBase, AddedVariableCopiesTextsAndConsequentsGrow)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RuleBase, LearningConstructorSkipsOtherKinds)
+{
+    // Kind 2 makes no variable and leaves nothing behind (the sanitizer
+    // build checks for a lost description).
+    TInterval bounds[] = {{0, 1}, {0, 2}, {-3, 3}};
+    CUniverse universe(bounds, 3);
+    char a[] = "a", b[] = "b", c[] = "c";
+    char* names[] = {a, b, c};
+    int kinds[] = {0, 2, 1};
+    CRuleBase rb(2, 1, names, kinds, &universe, 301);
+    EXPECT_EQ(rb.nAntVar(), 1);
+    EXPECT_EQ(rb.nSucVar(), 1);
+    EXPECT_STREQ(rb.getVarName(-1), "c");
+    EXPECT_EQ(rb.getVarContextLow(-1), -3);
+    EXPECT_EQ(rb.nRules(), 0);
+}
+
+} // namespace
