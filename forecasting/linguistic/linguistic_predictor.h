@@ -38,6 +38,12 @@ public:
     // t at which the output refers to index size() + h.
     double computePrediction(unsigned h) override;
 
+    // Writes the learned base to path as a rule-base text file, then the
+    // variables' data matrix (bound to this predictor) to "values.txt" in
+    // the working folder. Nothing when no base has been learned yet. A path
+    // or "values.txt" that cannot be written is passed over silently; a base
+    // the file cannot hold throws std::runtime_error and writes neither.
+    void saveRuleBase(char* path);
     // Learns through a cache shared with other models from now on.
     void shareLearning(yasper::ptr<RuleBaseCache> cache);
 
