@@ -2,15 +2,14 @@
 // over one description's vocabulary that rewrites abbreviations as full
 // names and reports the first fault with its position.
 
-#include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <string>
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/strman.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
+#include "fuzzy/expressions/number_text.h"
 
 namespace {
 
@@ -27,49 +26,6 @@ struct NestingGuard {
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
 };
-
-locale_t cLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the decimal number at p (sign, fraction and exponent allowed;
-// at least one digit), 0 when none stands there. Words such as "nan" or
-// "inf" are not numbers here.
-int numberLength(const char* p)
-{
-    int i = 0;
-    if (p[i] == '+' || p[i] == '-')
-        ++i;
-    int digits = 0;
-    while (isDigit(p[i])) {
-        ++i;
-        ++digits;
-    }
-    if (p[i] == '.') {
-        ++i;
-        while (isDigit(p[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0;
-    if (p[i] == 'e' || p[i] == 'E') {
-        int j = i + 1;
-        if (p[j] == '+' || p[j] == '-')
-            ++j;
-        if (isDigit(p[j])) {
-            while (isDigit(p[j]))
-                ++j;
-            i = j;
-        }
-    }
-    return i;
-}
 
 bool unsignedEntry(const char* name, const char* abbrev)
 {
@@ -187,11 +143,10 @@ int CBasicSettings::checkFactor()
         testStr(" ", false, false, true);
         skipSpaces();
         const char* number = m_chkText + m_chkPos;
-        int len = numberLength(number);
+        double value = 0;
+        int len = readDecimal(number, &value);
         if (len == 0)
             throw new ESyntax("Number expected", m_chkPos, m_chkText);
-        std::string digits(number, static_cast<std::size_t>(len));
-        double value = strtod_l(digits.c_str(), nullptr, cLocale());
         if (m_chkTranslate)
             addTranslation(number, len);
         m_chkPos += len;
