@@ -296,14 +296,19 @@ char*& nextreal(char*& p)
     return p;
 }
 
-int real2buf(const char* s, double* out, int n)
+namespace {
+
+// Up to n numbers separated by blanks, each read as a float or, with
+// exact, as a double.
+int readReals(const char* s, double* out, int n, bool exact)
 {
     char* p = const_cast<char*>(s);
     int count = 0;
     while (count < n) {
         spaces(p);
         char* end = nullptr;
-        float value = strtof_l(p, &end, cLocale());
+        const double value = exact ? strtod_l(p, &end, cLocale())
+                                   : static_cast<double>(strtof_l(p, &end, cLocale()));
         if (end == p)
             break;
         char* before = p;
@@ -311,9 +316,15 @@ int real2buf(const char* s, double* out, int n)
         // Words such as "inf" or "nan" convert but do not move the cursor.
         if (p == before)
             break;
-        out[count++] = static_cast<double>(value);
+        out[count++] = value;
     }
     return count;
 }
+
+} // namespace
+
+int real2buf(const char* s, double* out, int n) { return readReals(s, out, n, false); }
+
+int double2buf(const char* s, double* out, int n) { return readReals(s, out, n, true); }
 
 char* strnew(const char* s) { return copyRange(s, s + std::strlen(s)); }

@@ -37,4 +37,7 @@ int replace(char* text, char* work, int len, const char* from, const char* to);
 int fread2buf(char*& buf, const char* path);
 char*& nextreal(char*& p);
 int real2buf(const char* s, double* out, int n);
+// As real2buf, but in double precision: a number written with six digits
+// comes back exactly.
+int double2buf(const char* s, double* out, int n);
 char* strnew(const char* s);

@@ -132,6 +132,16 @@ TEST(Strman, Real2bufStopsAtWordsThatDoNotMoveTheCursor)
     EXPECT_EQ(real2buf("1 INFINITY", out, 5), 1);
 }
 
+TEST(Strman, Double2bufKeepsDoublePrecisionAndTheSameStops)
+{
+    double out[5] = {};
+    EXPECT_EQ(double2buf(" 0.1\n0.123457 x", out, 5), 2);
+    EXPECT_EQ(out[0], 0.1);
+    EXPECT_EQ(out[1], 0.123457);
+    EXPECT_EQ(double2buf("1 inf 3", out, 5), 1);
+    EXPECT_EQ(double2buf("1 2 3", out, 2), 2);
+}
+
 TEST(Strman, TrimspacesCutsTrailingBlanksAndHighBytes)
 {
     struct Case {
