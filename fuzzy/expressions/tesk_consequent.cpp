@@ -39,6 +39,16 @@ void notAtEnd(const char* p)
         fail("unexpected end");
 }
 
+// Steps over c when it stands at p; the text must go on after it.
+bool skipChar(char*& p, char c)
+{
+    if (*p != c)
+        return false;
+    ++p;
+    notAtEnd(p);
+    return true;
+}
+
 // The index after 'x': at least 1, at most nAnt.
 int get_xn(char*& p, int nAnt)
 {
@@ -81,34 +91,17 @@ double* CTeskSettings::getMeaning(char* text, double* coef, int nAnt)
     while (*p) {
         const char* summandStart = p;
         double factor = 1;
-        if (*p == '+') {
-            ++p;
-            notAtEnd(p);
-        }
-        if (*p == '-') {
-            ++p;
+        skipChar(p, '+');
+        if (skipChar(p, '-'))
             factor = -1;
-            notAtEnd(p);
-        }
-        if (*p == ' ') {
-            ++p;
-            notAtEnd(p);
-        }
+        skipChar(p, ' ');
         int i;
         double value;
         if (*p == 'x' || *p == 'X') {
             i = get_xn(p, nAnt);
-            if (*p == ' ') {
-                ++p;
-                notAtEnd(p);
-            }
-            if (*p == '*') {
-                ++p;
-                notAtEnd(p);
-                if (*p == ' ') {
-                    ++p;
-                    notAtEnd(p);
-                }
+            skipChar(p, ' ');
+            if (skipChar(p, '*')) {
+                skipChar(p, ' ');
                 value = numberAt(p);
                 if (value == 0)
                     fail("real number expected");
@@ -126,24 +119,12 @@ double* CTeskSettings::getMeaning(char* text, double* coef, int nAnt)
             while (*p && !((*p == '+' || *p == '-') && !afterExponent(start, p)) && *p != ' '
                    && *p != '*' && *p != 'x' && *p != 'X')
                 ++p;
-            if (*p == ' ') {
-                ++p;
-                notAtEnd(p);
-            }
-            if (*p == '*') {
-                ++p;
-                notAtEnd(p);
-            }
-            if (*p == ' ') {
-                ++p;
-                notAtEnd(p);
-            }
+            skipChar(p, ' ');
+            skipChar(p, '*');
+            skipChar(p, ' ');
             i = (*p == 'x' || *p == 'X') ? get_xn(p, nAnt) : 0;
         }
-        if (*p == ' ') {
-            ++p;
-            notAtEnd(p);
-        }
+        skipChar(p, ' ');
         if (p == summandStart)
             fail("plus, minus or end expected");
         if (coef[i] != 0)
