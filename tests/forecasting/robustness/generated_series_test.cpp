@@ -1,0 +1,248 @@
+// Odd series through the whole analysis: every length from 0 to 200, a few
+// near the reader's limit of 1000 and the lengths around validation +
+// testing, in shapes that break naive arithmetic (constant, zeros, negative,
+// alternating sign, one huge value, many digits). The analysis must return
+// normally, never rank a NaN variant best, and leave a best-forecast file
+// whose blocks read back.
+
+#include "forecasting/analysis/data_analyzer.h"
+#include "numerics/text/decimal_point.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scratch_dir.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace norva::data;
+
+namespace {
+
+enum class Shape { Seasonal, Constant, Zeros, Negative, Alternating, OneHuge, ManyDigits };
+const Shape shapes[] = {Shape::Seasonal,    Shape::Constant, Shape::Zeros,     Shape::Negative,
+                        Shape::Alternating, Shape::OneHuge,  Shape::ManyDigits};
+const char* shape_name(Shape s)
+{
+    const char* names[]
+        = {"seasonal", "constant", "zeros", "negative", "alternating", "onehuge", "manydigits"};
+    return names[static_cast<int>(s)];
+}
+
+// Deterministic on every platform: the engine's raw output, not a
+// distribution, makes the noise.
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : gen_(seed) { }
+    double operator()() { return gen_() / 4294967296.0 - 0.5; }
+
+private:
+    std::mt19937 gen_;
+};
+
+std::vector<double> generate(Shape shape, unsigned n, Noise& noise)
+{
+    const double pi = 3.141592653589793;
+    std::vector<double> v(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const double season = 10 * std::sin(2 * pi * i / 12);
+        switch (shape) {
+        case Shape::Seasonal:
+            v[i] = 100 + season + 2 * noise();
+            break;
+        case Shape::Constant:
+            v[i] = 42.5;
+            break;
+        case Shape::Zeros:
+            v[i] = 0;
+            break;
+        case Shape::Negative:
+            v[i] = -(60 + season + 2 * noise());
+            break;
+        case Shape::Alternating:
+            v[i] = (i % 2 ? -1 : 1) * (5 + noise());
+            break;
+        case Shape::OneHuge:
+            v[i] = i == n / 2 ? 1e300 : 100 + season;
+            break;
+        case Shape::ManyDigits:
+            v[i] = 1234.5678901234567 + 0.12345678901234567 * i + noise() * 1e-9;
+            break;
+        }
+    }
+    return v;
+}
+
+// The settings record of the dialog with no-op callbacks.
+struct QuietSettings : Settings {
+    void setGauge(int, int) override { }
+    void watchGUI() override { }
+};
+
+// Every family that exists today switched on, with narrow ranges so that
+// the whole table stays quick under the sanitizers.
+// TODO(fuzzy families): once the rule-based and linguistic components
+// exist, add a second record with the dialog's defaults (linguisticNew and
+// linguisticIndependent on) and switch linguisticOld on here too.
+QuietSettings every_family(int testing)
+{
+    QuietSettings s;
+    s.testingLength = testing;
+    s.invTrend = s.avgTrend = true;
+    s.linear = s.winters = s.secondOrder = true;
+    s.additive = s.multiplicative = true;
+    s.seasonFrom = 1;
+    s.seasonTo = 2;
+    s.secondOrderFrom = 1;
+    s.secondOrderTo = 1;
+    s.periodFrom = 4;
+    s.periodTo = 6;
+    s.linguisticOld = s.linguisticNew = s.linguisticIndependent = false;
+    return s;
+}
+
+std::string series_text(const std::string& name, const std::vector<double>& v)
+{
+    std::ostringstream os;
+    os << name << norva::decimal_point(',');
+    os.precision(17);
+    for (double x : v)
+        os << ' ' << x;
+    os << '\n';
+    return os.str();
+}
+
+// Reads a values line of the best-forecast file: comma decimals separated
+// by single blanks, every word a whole number.
+bool parse_values(const std::string& line, std::vector<double>& out)
+{
+    out.clear();
+    std::istringstream words(line);
+    std::string word;
+    while (std::getline(words, word, ' ')) {
+        std::istringstream in(word);
+        in >> norva::decimal_point(',');
+        double x = 0;
+        if (!(in >> x) || in.peek() != std::char_traits<char>::eof())
+            return false;
+        out.push_back(x);
+    }
+    return true;
+}
+
+struct Block {
+    std::string kind;
+    long long from, to;
+    std::vector<double> values;
+};
+
+// The blocks of a best-forecast file after its two head lines; an empty
+// string when every block is well formed, otherwise what is wrong.
+std::string read_blocks(const std::string& text, const std::string& name,
+                        std::vector<Block>& blocks)
+{
+    static const std::regex heading("(original data|original validation data|original testing "
+                                    "data|predicted testing data|predicted data) from (-?[0-9]+) "
+                                    "to (-?[0-9]+): ");
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != name + ": ")
+        return "name line: " + line;
+    if (!std::getline(in, line) || line.find("(validation)") == std::string::npos)
+        return "error line: " + line;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (!std::regex_match(line, m, heading))
+            return "not a heading: " + line;
+        Block b{m[1], std::stoll(m[2]), std::stoll(m[3]), {}};
+        const long long count = b.to - b.from + 1;
+        if (count < 0)
+            return "backward range: " + line;
+        if (count > 0) {
+            if (!std::getline(in, line) || !parse_values(line, b.values))
+                return "values of " + b.kind + " do not read back: " + line;
+            if (static_cast<long long>(b.values.size()) != count)
+                return "wrong count in " + b.kind;
+        }
+        if (!std::getline(in, line) || !line.empty())
+            return "no empty line after " + b.kind;
+        blocks.push_back(b);
+    }
+    return "";
+}
+
+bool close_to(double printed, double x)
+{
+    return std::fabs(printed - x) <= 1e-5 * std::fabs(x) + 1e-300;
+}
+
+void check_analysis(DataAnalyzer& analyzer, const testsupport::ScratchDir& dir, Shape shape,
+                    unsigned n, Noise& noise)
+{
+    const std::string name = std::string(shape_name(shape)) + std::to_string(n);
+    SCOPED_TRACE(name + " testing " + std::to_string(analyzer.settings->testingLength));
+    const std::vector<double> v = generate(shape, n, noise);
+    const std::string path = dir.write(name + ".txt", series_text(name, v));
+
+    const std::size_t before = analyzer.serieResults.size();
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(analyzer.analyze(path));
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(analyzer.serieResults.size(), before + 1);
+
+    const SerieAnalyzer& list = analyzer.serieResults.back().serieAnalyzer;
+    const std::size_t best = list.bestIndex();
+    if (best < list.size()) {
+        EXPECT_FALSE(std::isnan(list.results[best].validationError));
+    }
+    bool nanSeen = false;
+    for (const AnalyseInfo& r : list.results) {
+        if (std::isnan(r.validationError))
+            nanSeen = true;
+        else
+            EXPECT_FALSE(nanSeen) << "a number ranks after NaN";
+    }
+
+    std::vector<Block> blocks;
+    EXPECT_EQ(read_blocks(dir.read(name + ".txt_best.txt"), name, blocks), "");
+    const unsigned kept = n < max_serie_length ? n : max_serie_length;
+    for (const Block& b : blocks) {
+        if (b.kind.rfind("original", 0) != 0)
+            continue;
+        for (std::size_t i = 0; i < b.values.size(); ++i) {
+            const long long at = b.from + static_cast<long long>(i);
+            ASSERT_LT(at, kept) << b.kind;
+            EXPECT_TRUE(close_to(b.values[i], v[at])) << b.kind << " at " << at;
+        }
+    }
+}
+
+// Without a testing part, and with one of twelve values.
+class GeneratedSeries : public ::testing::TestWithParam<int> { };
+
+TEST_P(GeneratedSeries, EveryLengthAndShapeThroughTheAnalysis)
+{
+    const int testing = GetParam();
+    testsupport::ScratchDir dir("generated" + std::to_string(testing));
+    Noise noise(20261215 + testing);
+    QuietSettings settings = every_family(testing);
+    DataAnalyzer analyzer(&settings, 12);
+    ASSERT_GT(analyzer.globalResults.size(), 0u);
+    // Each length once, in a shape that turns with the length.
+    for (unsigned n = 0; n <= 200; ++n)
+        check_analysis(analyzer, dir, shapes[(n + testing) % 7], n, noise);
+    // Every shape at the edges of the parts and of the reader.
+    for (unsigned n : {11u, 12u, 13u, 23u, 24u, 25u, 998u, 1000u, 1003u})
+        for (Shape shape : shapes)
+            check_analysis(analyzer, dir, shape, n, noise);
+}
+
+INSTANTIATE_TEST_SUITE_P(Testing, GeneratedSeries, ::testing::Values(0, 12));
+
+} // namespace
