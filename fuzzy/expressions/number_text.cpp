@@ -1,0 +1,51 @@
+#include "fuzzy/expressions/number_text.h"
+
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+locale_t cLocale()
+{
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return loc;
+}
+} // namespace
+
+int readDecimal(const char* s, double* value)
+{
+    int i = 0;
+    if (s[i] == '+' || s[i] == '-')
+        ++i;
+    int digits = 0;
+    while (isDigit(s[i])) {
+        ++i;
+        ++digits;
+    }
+    if (s[i] == '.') {
+        ++i;
+        while (isDigit(s[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (s[i] == 'e' || s[i] == 'E') {
+        int j = i + 1;
+        if (s[j] == '+' || s[j] == '-')
+            ++j;
+        if (isDigit(s[j])) {
+            while (isDigit(s[j]))
+                ++j;
+            i = j;
+        }
+    }
+    if (value) {
+        const std::string text(s, static_cast<size_t>(i));
+        *value = strtod_l(text.c_str(), nullptr, cLocale());
+    }
+    return i;
+}

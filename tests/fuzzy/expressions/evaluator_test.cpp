@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzzy/base/errors.h"
+#include "fuzzy/descriptions/linguistic_settings.h"
+#include "fuzzy/descriptions/tesk_settings.h"
+#include "fuzzy/descriptions/triang_settings.h"
+#include "fuzzy/sets/discrete_set.h"
+#include "fuzzy/sets/param_sets.h"
+
+namespace {
+
+std::vector<double> degrees(CBasicSettings& s, const char* text, int disc)
+{
+    std::unique_ptr<CFuzzyDiscreteSet> set(s.getDiscreteMeaning(text, disc));
+    EXPECT_FALSE(set->isTemp());
+    EXPECT_EQ(set->getLowUniv(), s.contextLow());
+    EXPECT_EQ(set->getHighUniv(), s.contextHigh());
+    return std::vector<double>(set->m_membDeg, set->m_membDeg + set->m_totalMembNum);
+}
+
+void expectDegrees(const std::vector<double>& got, const std::vector<double>& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i], want[i], 1e-6) << "point " << i;
+}
+
+struct Failure {
+    std::string message;
+    int pos;
+};
+
+template <class F> Failure failureOf(F f)
+{
+    try {
+        f();
+    } catch (ESyntax* e) {
+        Failure r{e->m_msg ? e->m_msg : "", e->m_pos};
+        delete e;
+        return r;
+    }
+    return {"none", 0};
+}
+
+} // namespace
+
+TEST(Evaluator, SampledMeanings)
+{
+    CLinguisticSettings s(0, 10);
+    // The quadratic flanks of 'sm' (0, 0, 0, 0.05, 0.24, 0.36) and 've sm'
+    // (0, 0, 0, 0.03, 0.144, 0.216) at 0, 0.1, ..., 1 of the normalised context.
+    const std::vector<double> sm = {1, 0.965374, 0.688366, 0.125, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<double> veSm = {1, 0.811480, 0.024691, 0, 0, 0, 0, 0, 0, 0, 0};
+    expectDegrees(degrees(s, "sm", 11), sm);
+    expectDegrees(degrees(s, "small", 11), sm);
+    expectDegrees(degrees(s, "very small", 11), veSm);
+    // One hedge per term: "not" on a context that is not symmetric is 1 - 'sm'.
+    std::vector<double> notSm;
+    for (double d : sm)
+        notSm.push_back(1 - d);
+    expectDegrees(degrees(s, "not sm", 11), notSm);
+    expectDegrees(degrees(s, "no small", 11), notSm);
+    expectDegrees(degrees(s, "undef", 11), std::vector<double>(11, 1));
+    expectDegrees(degrees(s, "ignor", 11), std::vector<double>(11, 1));
+    // 'about 5' is (0.3, 0.38, 0.46, 0.54, 0.62, 0.7) on [0, 1].
+    expectDegrees(degrees(s, "about 5", 11), {0, 0, 0, 0, 0.71875, 1, 0.71875, 0, 0, 0, 0});
+    // 'sm or ve sm' is 'sm'; 'sm and ve sm' is 've sm'.
+    expectDegrees(degrees(s, "sm or ve sm", 11), sm);
+    expectDegrees(degrees(s, "(sm and ve sm)", 11), veSm);
+    // A zero on a context starting at 0 is its right half.
+    expectDegrees(degrees(s, "ze", 11), {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+TEST(Evaluator, ConnectivesApplyFromLeftToRight)
+{
+    CLinguisticSettings s(0, 10);
+    const std::vector<double> sm = degrees(s, "sm", 101);
+    const std::vector<double> bi = degrees(s, "bi", 101);
+    const std::vector<double> me = degrees(s, "me", 101);
+    std::vector<double> leftToRight;
+    std::vector<double> grouped;
+    for (size_t i = 0; i < sm.size(); ++i) {
+        leftToRight.push_back(std::min(std::max(sm[i], bi[i]), me[i]));
+        grouped.push_back(std::max(sm[i], std::min(bi[i], me[i])));
+    }
+    expectDegrees(degrees(s, "sm or bi and me", 101), leftToRight);
+    expectDegrees(degrees(s, "(sm or bi) and me", 101), leftToRight);
+    expectDegrees(degrees(s, "sm or (bi and me)", 101), grouped);
+    // The parser of the same text groups 'bi and me' first: the two differ.
+    EXPECT_NE(leftToRight, grouped);
+    expectDegrees(degrees(s, "((sm)) or ((bi and (me)))", 101), grouped);
+}
+
+TEST(Evaluator, NegationOnASymmetricContextKeepsToOneSide)
+{
+    CLinguisticSettings s(-1, 1);
+    const std::vector<double> notSm = degrees(s, "not sm", 21);
+    const std::vector<double> sm = degrees(s, "sm", 21);
+    for (int i = 0; i < 21; ++i)
+        EXPECT_NEAR(notSm[i], i < 10 ? 0 : 1 - sm[i], 1e-12) << i;
+
+    const std::vector<double> minusNotSm = degrees(s, "-not sm", 21);
+    const std::vector<double> negSm = degrees(s, "-sm", 21);
+    for (int i = 0; i < 21; ++i)
+        EXPECT_NEAR(minusNotSm[i], i >= 10 ? 0 : 1 - negSm[i], 1e-12) << i;
+    expectDegrees(degrees(s, "-no sm", 21), minusNotSm);
+
+    const std::vector<double> notMinusSm = degrees(s, "not -sm", 21);
+    for (int i = 0; i < 21; ++i)
+        EXPECT_NEAR(notMinusSm[i], i < 10 ? 0 : 1 - negSm[i], 1e-12) << i;
+
+    // A sign before a hedge belongs to the term: '- ve sm' is hedge "ve" of "-sm".
+    expectDegrees(degrees(s, "- ve sm", 21), degrees(s, "-ve sm", 21));
+    // -0.2 on the left flank of (-0.216, -0.144, -0.03, 0, 0, 0).
+    EXPECT_NEAR(degrees(s, "-ve sm", 21)[8], 0.024691, 1e-6);
+}
+
+TEST(Evaluator, UserVocabulary)
+{
+    // Triangular terms with the power hedges: 've sm' at 2 on [0, 8] is sqrt(0.5).
+    CTriangSettings t(0, 8);
+    const std::vector<double> veSm = degrees(t, "ve sm", 9);
+    EXPECT_NEAR(veSm[2], std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(degrees(t, "roughly small", 9)[2], 0.25, 1e-12);
+    EXPECT_NEAR(degrees(t, "sm or bi", 9)[4], 0.0, 1e-12);
+    EXPECT_NEAR(degrees(t, "not me", 9)[3], 0.5, 1e-12);
+
+    // User terms on the context mix with the built-in meanings on [0, 1].
+    CLinguisticSettings s(0, 10);
+    s.m_userTerms.Add(
+        new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(0, 10, 10, 0, 10), "rising", nullptr));
+    const std::vector<double> mix = degrees(s, "rising and sm", 11);
+    EXPECT_NEAR(mix[2], 0.2, 1e-12);
+    EXPECT_NEAR(mix[0], 0, 1e-12);
+    // A built-in hedge has no effect on a user term.
+    expectDegrees(degrees(s, "ve rising", 11), degrees(s, "rising", 11));
+
+    // "undef" on [0, 1] mixes with meanings on [-1, 1].
+    CLinguisticSettings sym(-2, 2);
+    expectDegrees(degrees(sym, "sm and undef", 21), degrees(sym, "sm", 21));
+}
+
+TEST(Evaluator, ErrorMessages)
+{
+    struct Row {
+        const char* text;
+        const char* message;
+        int pos;
+    };
+    const std::vector<Row> evaluator = {
+        {"sm )", "too much right parentheses", 3},
+        {"( sm", "missing right parenthesis", 4},
+        {"sm bi", "connective expected", 3},
+        {"sm land bi", "no linguistic connective expected", 10},
+        {"(sm lor bi) or me", "no linguistic connective expected", 12},
+        {"+ve -sm", "bad sign", 4},
+        {"foo", "atomic term expected", 0},
+        {"sm and", "atomic term expected", 6},
+        {"about 12", "fuzzy number out of context", 5},
+        {"about -1", "fuzzy number out of context", 5},
+        {"about inf", "connective expected", 6},
+        {"(", "atomic term expected", 1},
+        {"((", "atomic term expected", 3},
+        {"", "atomic term expected", 0},
+        {"not ve sm", "atomic term expected", 4},
+        {"ve me", "no meaning for this expression", 5},
+        {"-sm", "negative term is not allowed in this context", 3},
+    };
+    CLinguisticSettings s(0, 10);
+    for (const Row& r : evaluator) {
+        const Failure f = failureOf([&] { delete s.getDiscreteMeaning(r.text, 11); });
+        EXPECT_EQ(f.message, r.message) << r.text;
+        EXPECT_EQ(f.pos, r.pos) << r.text;
+    }
+    EXPECT_EQ(failureOf([&] { delete s.getDiscreteMeaning("sm", 1); }).message,
+              "discretization below 2 points");
+
+    const std::vector<Row> tesk = {
+        {"x1 + x1", "each index should occure only once", 0},
+        {"2 + x1 - 3", "each index should occure only once", 0},
+        {"x0", "nonzero integeral index expected", 0},
+        {"x", "unexpected end", 0},
+        {"x-1", "nonzero integeral index expected", 0},
+        {"x1 * 0", "real number expected", 0},
+        {"x1 *", "unexpected end", 0},
+        {"3 -", "unexpected end", 0},
+        {"x1 y", "plus, minus or end expected", 0},
+        {"x9", "variable index out of range", 0},
+        {"x3 + 1", "variable index out of range", 0},
+    };
+    CTeskSettings ts(0, 1);
+    for (const Row& r : tesk) {
+        std::string text = r.text;
+        double coef[3];
+        const Failure f = failureOf([&] { ts.getMeaning(&text[0], coef, 2); });
+        EXPECT_EQ(f.message, r.message) << r.text;
+        EXPECT_EQ(f.pos, 0) << r.text;
+    }
+}
+
+TEST(TeskSettings, LinearConsequents)
+{
+    struct Row {
+        const char* text;
+        std::vector<double> coef;
+    };
+    const std::vector<Row> table = {
+        {"1.5 + 2*x1 - x2", {1.5, 2, -1}},
+        {"x2", {0, 0, 1}},
+        {"-3", {-3, 0, 0}},
+        {"2 x1", {0, 2, 0}},
+        {"1e-3*x1", {0, 0.001, 0}},
+        {"X2 - 0.5", {-0.5, 0, 1}},
+        {"  4  +   x1 ", {4, 1, 0}},
+        {"-x1 * 2.5E+1 + 7", {7, -25, 0}},
+        {"", {0, 0, 0}},
+    };
+    CTeskSettings s(0, 1);
+    for (const Row& r : table) {
+        std::string text = r.text;
+        double coef[3] = {9, 9, 9};
+        EXPECT_EQ(s.getMeaning(&text[0], coef, 2), coef);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(coef[i], r.coef[static_cast<size_t>(i)]) << r.text << " coef " << i;
+    }
+    std::string spaced = "  4  +   x1 ";
+    double coef[3];
+    s.getMeaning(&spaced[0], coef, 2);
+    EXPECT_EQ(spaced.c_str(), std::string("4 + x1"));
+}
+
+TEST(Evaluator, ReadingEvaluativeExpressionsBack)
+{
+    struct Row {
+        const char* text;
+        int result, atom, modifier, sign;
+    };
+    const std::vector<Row> table = {
+        {"-ro bi", 0, 2, 5, -1},  {"+bi", 0, 2, -1, 0},         {"not sm", 0, 0, -1, 0},
+        {"about 3", -1, 7, 7, 0}, {"ve sm or -bi", 0, 0, 2, 0}, {"sm -bi", 0, 2, -1, -1},
+        {"vr me", 0, 1, 7, 0},    {"- ve ze", 0, 3, 2, -1},     {"undef", -1, 7, 7, 0},
+    };
+    CLinguisticSettings s(-1, 1);
+    for (const Row& r : table) {
+        CLingTerm t(7, 7, 0, 0);
+        EXPECT_EQ(s.str2lingTerm(r.text, t), r.result) << r.text;
+        EXPECT_EQ(t.m_atom, r.atom) << r.text;
+        EXPECT_EQ(t.m_modifier, r.modifier) << r.text;
+        EXPECT_EQ(t.m_sign, r.sign) << r.text;
+    }
+    CLingTerm t;
+    EXPECT_EQ(failureOf([&] { s.str2lingTerm("+ve -sm", t); }).message, "bad sign");
+}
+
+TEST(LinguisticSettings, IsLess)
+{
+    struct Row {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    const std::vector<Row> table = {
+        {"ve sm", "sm", 1},
+        {"sm", "ve sm", 0},
+        {"sm bi", "sm", -1},
+        {"sm", "very medium", -1},
+        {"-bi", "-sm", 1},
+        {"bi", "-bi", 0},
+        {"undef", "ignor", 0},
+        {"ignor", "undef", 1},
+        {"about 0.3", "about 0.3", -1},
+        {"about 0.3", "about 0.4", 1},
+        {"about 0.3", "about 0.35", -1},
+        {"ex bi", "bi", 0},
+    };
+    CLinguisticSettings s(-1, 1);
+    for (const Row& r : table)
+        EXPECT_EQ(s.isLess(r.a, r.b), r.expected) << r.a << " / " << r.b;
+}
