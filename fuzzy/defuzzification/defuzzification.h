@@ -1,0 +1,24 @@
+#pragma once
+
+class CRuleBase;
+class CFuzzyDiscreteSet;
+
+// Defuzzification methods: the crisp value of the set an inference gave for
+// the first succedent goes to out[0]; the set is deleted when it is
+// temporary and left alone otherwise. Rows 0 to 5 of m_defTable.
+
+// Centre of gravity of the whole set; the middle of the context without
+// mass.
+void SimpleCOG(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+// Centre of gravity of the points above the set's minimum.
+void ModCOG(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+// Simple defuzzification of evaluative expressions (the default): the
+// kernel point that the set's shape stands for, clamped into the context.
+void SimpDefuzZURN(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+// Defuzzification of evaluative expressions weighing the slopes.
+void DefuzZURN(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+// Mean of maxima.
+void MOM(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+// SimpDefuzZURN averaged over a neighbourhood of the last crisp input,
+// inferring again at every point; the given set is not read.
+void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <typeinfo>
+#include <vector>
+
+#include "fuzzy/rules/rule_base.h"
+#include "fuzzy/sets/compressed_set.h"
+#include "fuzzy/sets/discrete_set.h"
+
+// Helpers shared by the inference methods (not part of the engine's
+// interface).
+namespace inference_detail {
+
+// A new set of the first succedent's grid on its context, all 0.
+inline CFuzzyDiscreteSet* newSuccedentSet(CRuleBase& rb)
+{
+    return new CFuzzyDiscreteSet(rb.getVarDisc(-1), nullptr, rb.getVarContextLow(-1),
+                                 rb.getVarContextHigh(-1));
+}
+
+inline bool enabled(const CRuleBase& rb, int r) { return rb.m_enabled[r] != 0; }
+
+// Direct read access to one meaning's degrees by grid index, with the
+// result of getMembDegI: plain and compressed meanings are read from their
+// arrays, any other set through its own getMembDegI.
+class DegreeRow {
+public:
+    DegreeRow() = default;
+    DegreeRow(const CFuzzyDiscreteSet* set, int n) : m_set(set)
+    {
+        if (typeid(*set) == typeid(CCompressedFuzzyDiscreteSet)) {
+            const auto* c = static_cast<const CCompressedFuzzyDiscreteSet*>(set);
+            m_data = c->m_membDeg;
+            m_left = c->m_leftSuppI;
+            m_right = c->m_rightSuppI;
+            m_direct = true;
+        } else if (typeid(*set) == typeid(CFuzzyDiscreteSet) && set->m_membDeg != nullptr
+                   && set->m_universe->m_dim == 1 && set->m_membNum[0] >= n) {
+            m_data = set->m_membDeg;
+            m_left = 0;
+            m_right = set->m_membNum[0] - 1;
+            m_direct = true;
+        }
+    }
+    double operator()(int l) const
+    {
+        if (!m_direct)
+            return m_set->getMembDegI(&l);
+        if (l < m_left || l > m_right)
+            return 0;
+        return m_data[l - m_left];
+    }
+
+private:
+    const CFuzzyDiscreteSet* m_set = nullptr;
+    const double* m_data = nullptr;
+    int m_left = 0;
+    int m_right = -1;
+    bool m_direct = false;
+};
+
+// The consequent of rule r in the first succedent, read by grid index.
+inline DegreeRow consequentRow(CRuleBase& rb, int r, int n)
+{
+    return DegreeRow(rb.getSucDiscMeaning(0, r), n);
+}
+
+// Firing degrees of every rule for crisp inputs, each antecedent degree
+// taken once per pooled value and antecedent: rules share few texts.
+class FiringDegrees {
+public:
+    FiringDegrees(CRuleBase& rb, const double* x)
+        : m_rb(rb), m_x(x), m_nAnt(rb.nAntVar()), m_pool(rb.m_values.GetSize()),
+          m_cache(static_cast<size_t>(m_nAnt) * m_pool, -1.0)
+    {
+    }
+    // Degree of antecedent i of rule r at x[i], as getAntMembDeg.
+    double antecedent(int i, int r)
+    {
+        const int v = m_rb.m_antVars[i]->m_indices[r];
+        double& d = m_cache[static_cast<size_t>(i) * m_pool + v];
+        if (d < 0)
+            d = m_rb.getAntMembDeg(i, r, m_x[i]);
+        return d;
+    }
+    // The minimum of the antecedent degrees, cut short at the first zero.
+    double operator()(int r)
+    {
+        if (m_nAnt == 0)
+            return 0;
+        double s = antecedent(0, r);
+        if (s == 0)
+            return 0;
+        for (int i = 1; i < m_nAnt; ++i) {
+            const double d = antecedent(i, r);
+            if (d == 0)
+                return 0;
+            if (d < s)
+                s = d;
+        }
+        return s;
+    }
+
+private:
+    CRuleBase& m_rb;
+    const double* m_x;
+    int m_nAnt;
+    int m_pool;
+    std::vector<double> m_cache; // -1: not yet computed
+};
+
+} // namespace inference_detail

@@ -1,0 +1,41 @@
+#include "rule_list.h"
+
+#include <algorithm>
+#include <fstream>
+
+int Rules::insert(const Rule& rule)
+{
+    if (unique) {
+        auto found = std::find(rules.begin(), rules.end(), rule);
+        if (found != rules.end()) {
+            found->incAmount();
+            return 0;
+        }
+    }
+    rules.push_back(rule);
+    return 1;
+}
+
+void Rules::writeToFile(const char* path) const
+{
+    if (!path)
+        return;
+    std::ofstream out(path, std::ios::out | std::ios::trunc);
+    if (!out)
+        return;
+    out << *this;
+}
+
+std::ostream& operator<<(std::ostream& os, const Rule& rule)
+{
+    for (const std::string& item : rule.items)
+        os << item << '\t';
+    return os << rule.amount;
+}
+
+std::ostream& operator<<(std::ostream& os, const Rules& rules)
+{
+    for (const Rule& rule : rules)
+        os << rule << '\n';
+    return os;
+}

@@ -1,0 +1,88 @@
+#include "fuzzy/descriptions/linguistic_settings.h"
+#include "fuzzy/rules/rule_base.h"
+#include "fuzzy/rules/rule_comparison.h"
+#include "fuzzy/rules/rule_list.h"
+#include "fuzzy/rules/rule_list_index.h"
+
+#include <charconv>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GroupsDeleter {
+    void operator()(RuleGroups* groups) const { norva::fuzzy::delete_rule_groups(groups); }
+};
+
+// "about " and x as "%f" would write it in the C locale: six decimals, no
+// exponent, every digit of a large value. to_chars never reads the locale.
+std::string about_text(double x)
+{
+    char buf[400];
+    const std::to_chars_result r
+        = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 6);
+    return "about " + std::string(buf, r.ptr);
+}
+
+} // namespace
+
+int CRuleBase::mergeInconsistentRules(int)
+{
+    std::unique_ptr<RuleGroups, GroupsDeleter> groups(findIdenticalRules(1));
+    if (!groups)
+        return 0;
+    // The merged rule has one consequent, and "about" needs the evaluative
+    // description's typical values: refuse other bases before changing any.
+    if (nSucVar() != 1)
+        throw std::invalid_argument("Merging inconsistent rules needs one succedent variable");
+    CLinguisticSettings* s = dynamic_cast<CLinguisticSettings*>(getVarSet(-1));
+    if (!s)
+        throw std::invalid_argument(
+            "Merging inconsistent rules needs an evaluative-expression succedent");
+    const double low = s->contextLow();
+    const double high = s->contextHigh();
+
+    const int n = nRules();
+    const int nAnt = nAntVar();
+    std::vector<char> kept(n, 1);
+    // Unique, as the merge needs; the index keeps it so.
+    Rules rules(false);
+    RuleListIndex index(rules);
+    for (int g = 0; g < groups->GetSize(); ++g) {
+        const CArray<int, int>& group = *(*groups)[g];
+        double sum = 0;
+        for (int m = 0; m < group.GetSize(); ++m) {
+            const int r = group[m];
+            kept[r] = 0;
+            CLingTerm term;
+            s->str2lingTerm(getSucExpression(0, r), term);
+            double t = s->getTypicalValue(term);
+            if (term.m_sign == -1)
+                t = -t;
+            sum += t;
+        }
+        const double mean = sum / group.GetSize();
+        const double x = s->m_symmetric ? high * mean : low + (high - low) * mean;
+
+        const int last = group[group.GetSize() - 1];
+        Rule rule(true);
+        for (int k = 0; k < nAnt; ++k)
+            rule.items.emplace_back(getAntExpression(k, last));
+        rule.items.push_back(about_text(x));
+        index.insert(rule);
+    }
+    for (int r = 0; r < n; ++r) {
+        if (!kept[r])
+            continue;
+        Rule rule(true);
+        for (int k = 0; k < nAnt; ++k)
+            rule.items.emplace_back(getAntExpression(k, r));
+        rule.items.emplace_back(getSucExpression(0, r));
+        index.insert(rule);
+    }
+    groups.reset();
+    setRules(rules);
+    return 1;
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fuzzy/defuzzification/defuzzification.h"
+#include "fuzzy/defuzzification/set_shape.h"
+#include "fuzzy/literal_base.h"
+
+namespace {
+
+// A base whose only use here is the succedent's context [low, high] with
+// n points (no rules).
+std::unique_ptr<CRuleBase> succedentOn(double low, double high, int n)
+{
+    auto rb = literalBase({}, low, high, n);
+    return rb;
+}
+
+// Defuzzifies a temporary copy of the degrees on the base's succedent.
+double defuzz(DefMethod method, CRuleBase& rb, const std::vector<double>& deg)
+{
+    auto* set = new CFuzzyDiscreteSet(static_cast<int>(deg.size()), deg.data(),
+                                      rb.getVarContextLow(-1), rb.getVarContextHigh(-1));
+    set->setTemp();
+    double out = -99;
+    method(rb, set, &out); // deletes the set: the sanitizer build checks once
+    return out;
+}
+
+struct ShapeCase {
+    const char* name;
+    std::vector<double> deg;
+    int type;
+    double simple; // SimpDefuzZURN on [0, 10]
+};
+
+TEST(Defuzzification, SimpleDefuzzificationByShape)
+{
+    auto rb = succedentOn(0, 10, 11);
+    const std::vector<ShapeCase> cases = {
+        {"falling: right end of the kernel", {1, 1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0}, FS_LEFT, 2},
+        {"rising: left end of the kernel", {0, 0, 0, 0, 0, 0, 0, 0.5, 1, 1, 1}, FS_RIGHT, 8},
+        {"one peak: middle of the kernel", {0, 0, 0.5, 1, 1, 1, 0.5, 0, 0, 0, 0}, FS_PEAK, 4},
+        {"one point above the minimum",
+         {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0.2, 0.2, 0.2, 0.2},
+         FS_ONEPOINT,
+         6},
+        {"constant", std::vector<double>(11, 0.4), FS_CONSTANT, 5},
+        {"two peaks: mean of maxima", {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, FS_OTHER, 3},
+    };
+    for (const ShapeCase& c : cases) {
+        CFuzzyDiscreteSet set(11, c.deg.data(), 0, 10);
+        int fa, la, fm, lm;
+        EXPECT_EQ(findFSTypeForSimpleDEE(set, 0, fa, la, fm, lm), c.type) << c.name;
+        EXPECT_DOUBLE_EQ(defuzz(SimpDefuzZURN, *rb, c.deg), c.simple) << c.name;
+    }
+}
+
+TEST(Defuzzification, SymmetricContext)
+{
+    // half = 5 is the origin; 0 left of it, 1 at 5 and 6, 0 from 8 on.
+    auto rb = succedentOn(-1, 1, 11);
+    const std::vector<double> deg = {0, 0, 0, 0, 0, 1, 1, 0.5, 0, 0, 0};
+    CFuzzyDiscreteSet set(11, deg.data(), -1, 1);
+    int fa, la, fm, lm;
+    EXPECT_EQ(findFSTypeForSimpleDEE(set, 1, fa, la, fm, lm), FS_LEFT);
+    EXPECT_EQ(lm, 6);
+    // Without the symmetric flag the same set is one peak.
+    EXPECT_EQ(findFSTypeForSimpleDEE(set, 0, fa, la, fm, lm), FS_PEAK);
+    EXPECT_NEAR(defuzz(SimpDefuzZURN, *rb, deg), 0.2, 1e-12);
+}
+
+TEST(Defuzzification, CentresOfGravityAndMeanOfMaxima)
+{
+    auto rb = succedentOn(0, 10, 11);
+    std::vector<double> bump(11, 0.2);
+    bump[4] = 0.7;
+    EXPECT_DOUBLE_EQ(defuzz(ModCOG, *rb, bump), 4);
+    // Plain centre: (0.2 * 55 + 0.5 * 4) / (0.2 * 11 + 0.5).
+    EXPECT_NEAR(defuzz(SimpleCOG, *rb, bump), (11.0 + 2.0) / 2.7, 1e-12);
+    EXPECT_DOUBLE_EQ(defuzz(MOM, *rb, bump), 4);
+    EXPECT_DOUBLE_EQ(defuzz(MOM, *rb, {0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}), 2);
+
+    // Every method answers the middle for a constant set; MOM takes the
+    // middle grid point.
+    for (double level : {0.0, 0.3, 1.0}) {
+        const std::vector<double> flat(11, level);
+        for (DefMethod m : {SimpleCOG, ModCOG, SimpDefuzZURN, DefuzZURN, MOM})
+            EXPECT_NEAR(defuzz(m, *rb, flat), 5, 1e-12) << level;
+    }
+}
+
+TEST(Defuzzification, CenterOfGravityRanges)
+{
+    const std::vector<double> deg = {0, 0, 1, 1, 0};
+    CFuzzyDiscreteSet set(5, deg.data(), 0, 1);
+    EXPECT_DOUBLE_EQ(CenterOfGravity(set, -3, 9), 2.5);
+    EXPECT_DOUBLE_EQ(CenterOfGravity(set, 0, 1), 0);   // no mass: (0 + 1) / 2 truncated
+    EXPECT_DOUBLE_EQ(CenterOfGravity(set, -4, 1), -1); // (-4 + 1) / 2 toward zero
+    EXPECT_DOUBLE_EQ(MeanOfMaxima(set, 0, 4, 5), 3);   // the upper middle maximum
+}
+
+TEST(Defuzzification, DefuzzificationOfExpressionsAtTheLeftEnd)
+{
+    // Kernel 0..1, falling to 0 at index 6: p = floor(1 - 0.577 * 4 + 0.5)
+    // = -1 passes the left end by 1, so lastAbove = floor(5 - 0.54 + 0.5) =
+    // 4, the centre of indices 0..4 is 6 / 3.8, then moved left by 0.46.
+    auto rb = succedentOn(0, 10, 11);
+    const std::vector<double> deg = {1, 1, 0.8, 0.6, 0.4, 0.2, 0, 0, 0, 0, 0};
+    EXPECT_NEAR(defuzz(DefuzZURN, *rb, deg), 6.0 / 3.8 - 0.46, 1e-12);
+    // One peak: the centre between the first and last point above 0.
+    EXPECT_NEAR(defuzz(DefuzZURN, *rb, {0, 0, 0.5, 1, 1, 1, 0.5, 0, 0, 0, 0}), 4, 1e-12);
+}
+
+TEST(Defuzzification, KeptSetsStayTheCallers)
+{
+    auto rb = succedentOn(0, 10, 11);
+    std::vector<double> deg(11, 0);
+    deg[3] = 1;
+    CFuzzyDiscreteSet kept(11, deg.data(), 0, 10);
+    for (DefMethod m : {SimpleCOG, ModCOG, SimpDefuzZURN, DefuzZURN, MOM}) {
+        double out = -1;
+        m(*rb, &kept, &out);
+        EXPECT_DOUBLE_EQ(out, 3);
+        EXPECT_EQ(degreesOf(kept), deg); // still alive and unchanged
+    }
+}
+
+TEST(Defuzzification, SmoothingAveragesOverTheInputsNeighbourhood)
+{
+    // Every input deduces the same set, so the average is its value.
+    auto rb = literalBase({firing(1, {1, 1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0})}, 0, 10, 11);
+    double x = 0.5;
+    delete CRuleBase::m_infCrispTable[0].handler(*rb, &x); // sets the last input
+    const std::vector<double> unused(11, 0);
+    EXPECT_NEAR(defuzz(SmoothDeffuzLingExpr, *rb, unused), 2, 1e-12);
+}
+
+} // namespace
