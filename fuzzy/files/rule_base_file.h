@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+class CBasicSettings;
+class CFuzzyParamSet;
+
+// The rule-base text file shared by its writer (CRuleBase::save,
+// savetofile, writeFVar) and its reader (the CRuleBase constructor from a
+// path). Numbers never depend on the process locale.
+
+// User-term set types, in the order the reader tries them: "triang",
+// "trapezoid", "quadratic", "gaussian" (3, 4, 6 and 4 parameters).
+extern const char* const FSNames[4];
+
+// Reads one user-term block (the text between "UserTerm" and
+// "End_UserTerm") and appends the term to settings' user terms, its set on
+// [low, high]. The discretization is not used. Throws a new ESyntax on a
+// fault, leaving settings unchanged.
+void addUserTerm(char* block, int discretization, double low, double high,
+                 CBasicSettings* settings);
+
+namespace rb_file {
+
+// Discretizations the reader accepts.
+constexpr int kMinDiscretization = 2;
+constexpr int kMaxDiscretization = 100000;
+
+// value as printf's "%.<digits>g" in the C locale.
+std::string formatNumber(double value, int digits = 6);
+// A new set of the FSNames type index on [low, high]; NULL for another
+// index.
+CFuzzyParamSet* newParamSet(int type, double low, double high);
+
+// The keys the reader finds by a plain search. A text written where the
+// reader searches for them must not contain them: the header keys, the
+// section tags and "RULES" anywhere before the rules, the section and
+// user-term keys inside a section.
+extern const char* const kFileKeys[];
+extern const char* const kSectionKeys[];
+// The first key of the NULL-terminated list that occurs in text, or NULL.
+const char* containedKey(const std::string& text, const char* const* keys);
+
+} // namespace rb_file
