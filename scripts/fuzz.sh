@@ -2,7 +2,8 @@
 # Builds the fuzz targets (Clang's libFuzzer with AddressSanitizer and
 # UBSan) in build-fuzz/ and runs each one for a bounded time on a copy of
 # its seed corpus in tests/fuzz/<target>/. A crash, an abort, a leak or an
-# input that takes longer than a second fails the run; the input that did
+# input that takes longer than a second fails the run (the targets' standard
+# output is closed: the rule-base reader warns there); the input that did
 # it is left in build-fuzz/fuzz-artifacts/.
 #   scripts/fuzz.sh [seconds per target]     (default 30)
 set -euo pipefail
@@ -33,7 +34,7 @@ for exe in "$dir"/tests/fuzz/fuzz_*; do
   log="$dir/fuzz-$name.log"
   rm -rf "$work" && mkdir -p "$work"
   echo "== fuzz $name: ${seconds} s"
-  if "$exe" -max_total_time="$seconds" -timeout=1 -print_final_stats=1 \
+  if "$exe" -max_total_time="$seconds" -timeout=1 -close_fd_mask=1 -print_final_stats=1 \
        -artifact_prefix="$artifacts/$name-" "$work" "$seeds" >"$log" 2>&1; then
     grep -E '^Done [0-9]+ runs|^stat::number_of_executed_units' "$log" || tail -n 5 "$log"
   else

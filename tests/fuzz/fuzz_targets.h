@@ -21,5 +21,12 @@ namespace palvex_fuzz {
 
 // The series-file reader on the input as a file's contents.
 int serie_file(const std::uint8_t* data, std::size_t size);
+// An expression text evaluated by every description kind and read as a
+// Takagi-Sugeno consequent.
+int expression(const std::uint8_t* data, std::size_t size);
+// The rule-base file reader, then inference of what it read.
+int rule_base_file(const std::uint8_t* data, std::size_t size);
+// The syntax checker and the abbreviation translation.
+int syntax_check(const std::uint8_t* data, std::size_t size);
 
 } // namespace palvex_fuzz

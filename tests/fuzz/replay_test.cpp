@@ -21,6 +21,9 @@ struct Target {
 
 const Target targets[] = {
     {"serie_file", palvex_fuzz::serie_file},
+    {"expression", palvex_fuzz::expression},
+    {"rule_base_file", palvex_fuzz::rule_base_file},
+    {"syntax_check", palvex_fuzz::syntax_check},
 };
 
 class FuzzCorpusReplay : public ::testing::TestWithParam<Target> { };

@@ -3,6 +3,7 @@
 // in the series-file form reads back the same series.
 
 #include "fuzz_targets.h"
+#include "scratch_file.h"
 
 #include "forecasting/series/serie.h"
 #include "forecasting/series/serie_file.h"
@@ -11,44 +12,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace palvex_fuzz {
 
 namespace {
-
-// One scratch file per process, removed at exit.
-class ScratchFile {
-public:
-    ScratchFile()
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "palvex_fuzz_XXXXXX").string();
-        const int fd = ::mkstemp(name.data());
-        FUZZ_CHECK(fd >= 0);
-        ::close(fd);
-        path_ = name;
-    }
-    ~ScratchFile() { std::remove(path_.c_str()); }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-
-    const std::string& write(const std::uint8_t* data, std::size_t size)
-    {
-        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.close();
-        FUZZ_CHECK(out.good());
-        return path_;
-    }
-
-private:
-    std::string path_;
-};
 
 bool same_values(const doubleVector& a, const doubleVector& b)
 {
