@@ -15,6 +15,15 @@ const double kResetPoints[4][6] = {{0, 0, 0, 0.05, 0.24, 0.36},
                                    {0.44, 0.6, 0.94, 1, 1, 1},
                                    {-0.05, -0.025, 0, 0, 0.025, 0.05}};
 
+// Base parameters read from a file can push a hedged flank past its other
+// end; such a meaning is refused rather than built out of order.
+CFuzzyQuadraticSet* quadratic(const double* q, double k)
+{
+    if (!CFuzzyQuadraticSet::admissible(q, k, 1))
+        throw new ESyntax("no meaning for this expression", 0, nullptr);
+    return new CFuzzyQuadraticSet(q[0], q[1], q[2], q[3], q[4], q[5], k, 1);
+}
+
 bool rowsInOrder(const double points[4][6])
 {
     for (int r = 0; r < 4; ++r)
@@ -180,7 +189,7 @@ CFuzzyQuadraticSet* CLinguisticSettings::getMeaning(atTerms t, int hedge)
             q[i] = left ? r * z[i] : 0;
             q[i + 3] = right ? r * z[i + 3] : 0;
         }
-        return new CFuzzyQuadraticSet(q[0], q[1], q[2], q[3], q[4], q[5], k, 1);
+        return quadratic(q, k);
     }
 
     if (hedge != MOD_NONE) {
@@ -228,9 +237,11 @@ CFuzzyQuadraticSet* CLinguisticSettings::getMeaning(atTerms t, int hedge)
             }
         }
     }
-    if (negative)
-        return new CFuzzyQuadraticSet(-q[5], -q[4], -q[3], -q[2], -q[1], -q[0], k, 1);
-    return new CFuzzyQuadraticSet(q[0], q[1], q[2], q[3], q[4], q[5], k, 1);
+    if (negative) {
+        const double mirrored[6] = {-q[5], -q[4], -q[3], -q[2], -q[1], -q[0]};
+        return quadratic(mirrored, k);
+    }
+    return quadratic(q, k);
 }
 
 int findTerm(CLingTerm* t, double d, int atom, CLinguisticSettings* s, int mode)

@@ -182,6 +182,10 @@ CFuzzyDiscreteSet* CBasicSettings::getDiscreteMeaning(const char* text, int disc
     for (;;) {
         while (*e.m_cur == '(') {
             ++level;
+            if (level >= e.m_sets.size()) {
+                e.m_sets.resize(level + 1, nullptr);
+                e.m_pending.resize(level + 1, -1);
+            }
             e.m_pending[level] = -1;
             ++e.m_cur;
             e.skipBlank();

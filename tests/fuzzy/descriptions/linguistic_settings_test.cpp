@@ -246,4 +246,12 @@ TEST(LinguisticSettings, BaseParametersMoveTheAtomsButNotTheHedges)
     s.getATBasePar(p);
     EXPECT_EQ(p.m_smc2, 0.1);
     EXPECT_DOUBLE_EQ(s.m_atomPoints[0][3], 0.1);
+
+    // Ordered values whose hedged flanks no longer fit (the coefficients stay
+    // those of the defaults): 'ra bi' would have its kernel before its support.
+    CLinguisticSettings narrowBig(0, 1);
+    narrowBig.setATBasePar(ATBasePar{0.05, 0.6, 0.1, 0.4});
+    EXPECT_EQ(syntaxError([&] { delete narrowBig.getMeaning(AT_BIG, MOD_RATHER); }),
+              "no meaning for this expression");
+    EXPECT_EQ(syntaxError([&] { delete narrowBig.getMeaning(AT_BIG, MOD_NONE); }), "");
 }
