@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "fuzzy/base/fuzzy_assert.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/compressed_set.h"
 #include "fuzzy/sets/discrete_set.h"
@@ -51,6 +52,13 @@ public:
         return m_data[l - m_left];
     }
 
+    // The array view: degrees of indices left() to right() at data(), 0
+    // elsewhere; only when direct().
+    bool direct() const { return m_direct; }
+    const double* data() const { return m_data; }
+    int left() const { return m_left; }
+    int right() const { return m_right; }
+
 private:
     const CFuzzyDiscreteSet* m_set = nullptr;
     const double* m_data = nullptr;
@@ -71,13 +79,22 @@ class FiringDegrees {
 public:
     FiringDegrees(CRuleBase& rb, const double* x)
         : m_rb(rb), m_x(x), m_nAnt(rb.nAntVar()), m_pool(rb.m_values.GetSize()),
-          m_cache(static_cast<size_t>(m_nAnt) * m_pool, -1.0)
+          m_cache(static_cast<size_t>(m_nAnt) * m_pool, -1.0), m_lists(static_cast<size_t>(m_nAnt))
     {
+        // Every antecedent's list must cover the rules, as the checked
+        // access of the plain path demands.
+        const int rules = rb.nRules();
+        for (int i = 0; i < m_nAnt; ++i) {
+            const CArray<int, int>& list = rb.m_antVars[i]->m_indices;
+            FUZZY_ASSERT_TEXT(list.GetSize() >= rules, "nIndex >= 0 && nIndex < m_nSize",
+                              "fuzzy/array");
+            m_lists[i] = list.m_pData;
+        }
     }
     // Degree of antecedent i of rule r at x[i], as getAntMembDeg.
     double antecedent(int i, int r)
     {
-        const int v = m_rb.m_antVars[i]->m_indices[r];
+        const int v = m_lists[i][r];
         double& d = m_cache[static_cast<size_t>(i) * m_pool + v];
         if (d < 0)
             d = m_rb.getAntMembDeg(i, r, m_x[i]);
@@ -106,7 +123,8 @@ private:
     const double* m_x;
     int m_nAnt;
     int m_pool;
-    std::vector<double> m_cache; // -1: not yet computed
+    std::vector<double> m_cache;     // -1: not yet computed
+    std::vector<const int*> m_lists; // per antecedent: the rules' pool indices
 };
 
 } // namespace inference_detail

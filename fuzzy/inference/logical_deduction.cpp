@@ -141,17 +141,55 @@ CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput x)
             groupFiring[sel.size() - 1] = s;
     }
 
-    double* out = R->m_membDeg;
+    double* y = R->m_membDeg;
     const int size = sel.size();
     if (size > 0) {
-        std::vector<DegreeRow> cons(static_cast<size_t>(size));
-        for (int k = 0; k < size; ++k)
-            cons[k] = consequentRow(rb, group[k], n);
+        // Member by member over the whole grid: every grid point still sees
+        // the members in group order, so each point's value is the one the
+        // point-by-point scan gives.
+        static const CLukasiewiczImplication implication;
         const double lead = sel.lead();
+        const double zeroCase = 1 - lead;
+        std::vector<char> stopped(static_cast<size_t>(n), 0);
+        bool anyStopped = false;
         for (int l = 0; l < n; ++l)
-            out[l] = combine(
-                size, lead, [&](int k) { return cons[k](l); },
-                [&](int k) { return groupFiring[k]; });
+            y[l] = 1;
+        for (int k = 0; k < size; ++k) {
+            const DegreeRow row = consequentRow(rb, group[k], n);
+            const double s = groupFiring[k];
+            // One grid point; false when the point is finished at 0.
+            auto step = [&](int l, double b) {
+                if (b == 1)
+                    return;
+                if (b == 0) {
+                    y[l] = zeroCase;
+                    return;
+                }
+                const double a = implication(s, b);
+                if (a == 0) {
+                    y[l] = 0;
+                    stopped[l] = 1;
+                    anyStopped = true;
+                } else if (a < y[l]) {
+                    y[l] = a;
+                }
+            };
+            if (!row.direct() || anyStopped) {
+                for (int l = 0; l < n; ++l)
+                    if (!stopped[l])
+                        step(l, row(l));
+                continue;
+            }
+            const int left = row.left() < 0 ? 0 : row.left();
+            const int right = row.right() > n - 1 ? n - 1 : row.right();
+            const double* data = row.data() - row.left();
+            for (int l = 0; l < left && l < n; ++l)
+                y[l] = zeroCase;
+            for (int l = left; l <= right; ++l)
+                step(l, data[l]);
+            for (int l = right + 1 > left ? right + 1 : left; l < n; ++l)
+                y[l] = zeroCase;
+        }
     }
     R->setTemp();
     return R;

@@ -5,6 +5,7 @@
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/rules/rule_list_index.h"
+#include "fuzzy/rules/rule_merging.h"
 #include "fuzzy/sets/universe.h"
 #include "numerics/linalg/double_matrix.h"
 
@@ -14,6 +15,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace norva::fuzzy {
 
@@ -81,6 +84,10 @@ CUniverse* create_universe(const doubleMatrix& m)
             throw std::range_error("Universe cannot be empty");
     bounds[cols - 1].low *= 1.05;
     bounds[cols - 1].high *= 1.05;
+    // Meanings are sampled across the context: its width must be a number.
+    for (unsigned j = 0; j < cols; ++j)
+        if (!std::isfinite(bounds[j].high - bounds[j].low))
+            throw std::invalid_argument("Rule learning: a data column's range is too large");
     return new CUniverse(bounds.data(), static_cast<int>(cols));
 }
 
@@ -112,7 +119,33 @@ void delete_variable_names(char** names, unsigned count)
     delete[] names;
 }
 
-void create_rules(CRuleBase* rb, const doubleMatrix& m, std::vector<int>& kinds, int mode)
+namespace {
+
+// Whether the text that lingTerm2str wrote for a learned term parses back
+// into that term (the sign read as written: "-" or none). Texts of such
+// terms are equal exactly when the rule base compares them as equal.
+bool reads_back(const CLingTerm& t, const CLinguisticSettings& s)
+{
+    if (t.m_sign == SIGN_NEG && !s.m_symmetric)
+        return false;
+    switch (t.m_atom) {
+    case AT_SMALL:
+    case AT_BIG:
+        return t.m_modifier >= MOD_NONE && t.m_modifier <= MOD_NOT;
+    case AT_MEDIUM:
+        return t.m_modifier == MOD_NONE
+            || (t.m_modifier >= MOD_MORE_OR_LESS && t.m_modifier <= MOD_NOT);
+    case AT_ZERO:
+        return t.m_modifier == MOD_NONE || t.m_modifier == MOD_ROUGHLY || t.m_modifier == MOD_NOT;
+    default:
+        return false;
+    }
+}
+
+// The rules of create_rules as a list free of equal rules, in row order.
+// Returns whether every text reads back as the term it was written from.
+bool learn_rule_list(CRuleBase* rb, const doubleMatrix& m, const std::vector<int>& kinds, int mode,
+                     Rules& rules)
 {
     const unsigned cols = m.nCols();
     if (kinds.size() != cols)
@@ -138,8 +171,7 @@ void create_rules(CRuleBase* rb, const doubleMatrix& m, std::vector<int>& kinds,
         }
     }
 
-    // Unique, as learning needs; the index keeps it so.
-    Rules rules(false);
+    bool readBack = true;
     RuleListIndex index(rules);
     for (unsigned row = 0; row < m.nRows(); ++row) {
         const doubleSubVector values = m[row];
@@ -148,12 +180,74 @@ void create_rules(CRuleBase* rb, const doubleMatrix& m, std::vector<int>& kinds,
         for (unsigned i = 0; i < cols; ++i) {
             CLingTerm term;
             settings[i]->findSuitableTerm(values[i], &term, mode);
-            char buf[32];
-            term.lingTerm2str(buf);
+            char buf[CLingTerm::TEXT_SIZE];
+            if (term.lingTerm2str(buf) != 0 || !reads_back(term, *settings[i]))
+                readBack = false;
             rule.items.emplace_back(buf);
         }
         index.insert(rule);
     }
+    return readBack;
+}
+
+// mergeInconsistentRules done on the learned list before it reaches the
+// base, so that the base evaluates its meanings once. Rules with the same
+// antecedent texts are inconsistent: the list holds no equal rules, and its
+// texts compare as the base would compare them (learn_rule_list). The
+// groups are thus the rules of each antecedent texts in order of first
+// occurrence, as the base's search finds them. Returns the list to set.
+Rules merge_learned_list(CRuleBase* rb, const Rules& rules)
+{
+    const std::size_t nAnt = static_cast<std::size_t>(rb->nAntVar());
+    std::unordered_map<std::vector<std::string>, std::size_t, RuleListIndex::ItemsHash> groupOf;
+    std::vector<std::vector<std::size_t>> groups;
+    std::vector<int> groupOfRule(rules.size());
+    std::vector<std::string> antecedents;
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        antecedents.assign(rules[r].items.begin(), rules[r].items.begin() + nAnt);
+        auto found = groupOf.emplace(antecedents, groups.size());
+        if (found.second)
+            groups.emplace_back();
+        groups[found.first->second].push_back(r);
+        groupOfRule[r] = static_cast<int>(found.first->second);
+    }
+    if (groups.size() == rules.size())
+        return rules; // nothing to merge
+
+    CLinguisticSettings* s = dynamic_cast<CLinguisticSettings*>(rb->getVarSet(-1));
+    MergedConsequent consequent(*s);
+    Rules merged(false);
+    RuleListIndex index(merged);
+    std::vector<const char*> texts;
+    for (const std::vector<std::size_t>& group : groups) {
+        if (group.size() < 2)
+            continue;
+        texts.clear();
+        for (std::size_t r : group)
+            texts.push_back(rules[r].items[nAnt].c_str());
+        Rule rule(true);
+        const Rule& last = rules[group.back()];
+        rule.items.assign(last.items.begin(), last.items.begin() + nAnt);
+        rule.items.push_back(consequent(texts));
+        index.insert(rule);
+    }
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        if (groups[groupOfRule[r]].size() >= 2)
+            continue;
+        Rule rule(true);
+        rule.items = rules[r].items;
+        index.insert(rule);
+    }
+    return merged;
+}
+
+} // namespace
+
+void create_rules(CRuleBase* rb, const doubleMatrix& m, std::vector<int>& kinds, int mode)
+{
+    // Unique, as learning needs; the index keeps it so.
+    Rules rules(false);
+    learn_rule_list(rb, m, kinds, mode, rules);
     rb->setRules(rules);
 }
 
@@ -174,8 +268,14 @@ CRuleBase* create_rulebase(const doubleMatrix& m)
     }
     universe.reset();
     try {
-        create_rules(rb.get(), m, kinds, 2);
-        rb->mergeInconsistentRules(0);
+        Rules rules(false);
+        if (learn_rule_list(rb.get(), m, kinds, 2, rules)) {
+            rb->setRules(merge_learned_list(rb.get(), rules));
+        } else {
+            // Texts the base may compare otherwise: the plain way.
+            rb->setRules(rules);
+            rb->mergeInconsistentRules(0);
+        }
     } catch (ESyntaxRB* e) {
         delete e;
         throw std::runtime_error(

@@ -15,7 +15,8 @@ namespace norva::fuzzy {
 // per column ("var_0" ... "var_<c-1>", the last one the succedent, 301 grid
 // points), one rule per distinct row, inconsistent rules merged. The caller
 // owns the result. Throws std::invalid_argument for a matrix without rows,
-// with fewer than two columns or with a value that is not finite, and
+// with fewer than two columns, with a value that is not finite or with a
+// range too wide for a double, and
 // std::range_error "Universe cannot be empty" for a column without spread
 // and without a negative value; an engine error raised while the rules are
 // evaluated becomes a std::runtime_error. Nothing stays allocated on a throw.
@@ -24,8 +25,9 @@ CRuleBase* create_rulebase(const doubleMatrix& m);
 // One interval per column: [min, max], or [-M, M] with M = max(-min, max)
 // when the column holds a negative value; the last column's bounds are
 // multiplied by 1.05. The caller owns the result. Throws
-// std::invalid_argument for a matrix without rows or columns or with a
-// value that is not finite, std::range_error "Universe cannot be empty" for
+// std::invalid_argument for a matrix without rows or columns, with a value
+// that is not finite or with an interval too wide for a double,
+// std::range_error "Universe cannot be empty" for
 // the first column whose interval is a single point.
 CUniverse* create_universe(const doubleMatrix& m);
 

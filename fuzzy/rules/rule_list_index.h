@@ -31,7 +31,7 @@ public:
         return 1;
     }
 
-private:
+    // A hash of a rule's texts.
     struct ItemsHash {
         std::size_t operator()(const std::vector<std::string>& items) const
         {
@@ -42,6 +42,7 @@ private:
         }
     };
 
+private:
     Rules& m_rules;
     std::unordered_map<std::vector<std::string>, std::size_t, ItemsHash> m_positions;
 };

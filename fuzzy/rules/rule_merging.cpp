@@ -1,3 +1,5 @@
+#include "fuzzy/rules/rule_merging.h"
+
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_comparison.h"
@@ -7,14 +9,10 @@
 #include <charconv>
 #include <memory>
 #include <stdexcept>
-#include <string>
-#include <vector>
+
+namespace norva::fuzzy {
 
 namespace {
-
-struct GroupsDeleter {
-    void operator()(RuleGroups* groups) const { norva::fuzzy::delete_rule_groups(groups); }
-};
 
 // "about " and x as "%f" would write it in the C locale: six decimals, no
 // exponent, every digit of a large value. to_chars never reads the locale.
@@ -26,11 +24,43 @@ std::string about_text(double x)
     return "about " + std::string(buf, r.ptr);
 }
 
+struct GroupsDeleter {
+    void operator()(RuleGroups* groups) const { delete_rule_groups(groups); }
+};
+
 } // namespace
+
+double MergedConsequent::typicalValue(const char* text)
+{
+    auto found = m_typical.find(text);
+    if (found != m_typical.end())
+        return found->second;
+    CLingTerm term;
+    m_settings.str2lingTerm(text, term);
+    double t = m_settings.getTypicalValue(term);
+    if (term.m_sign == -1)
+        t = -t;
+    m_typical.emplace(text, t);
+    return t;
+}
+
+std::string MergedConsequent::operator()(const std::vector<const char*>& texts)
+{
+    double sum = 0;
+    for (const char* text : texts)
+        sum += typicalValue(text);
+    const double mean = sum / static_cast<double>(texts.size());
+    const double low = m_settings.contextLow();
+    const double high = m_settings.contextHigh();
+    const double x = m_settings.m_symmetric ? high * mean : low + (high - low) * mean;
+    return about_text(x);
+}
+
+} // namespace norva::fuzzy
 
 int CRuleBase::mergeInconsistentRules(int)
 {
-    std::unique_ptr<RuleGroups, GroupsDeleter> groups(findIdenticalRules(1));
+    std::unique_ptr<RuleGroups, norva::fuzzy::GroupsDeleter> groups(findIdenticalRules(1));
     if (!groups)
         return 0;
     // The merged rule has one consequent, and "about" needs the evaluative
@@ -41,8 +71,7 @@ int CRuleBase::mergeInconsistentRules(int)
     if (!s)
         throw std::invalid_argument(
             "Merging inconsistent rules needs an evaluative-expression succedent");
-    const double low = s->contextLow();
-    const double high = s->contextHigh();
+    norva::fuzzy::MergedConsequent consequent(*s);
 
     const int n = nRules();
     const int nAnt = nAntVar();
@@ -50,27 +79,19 @@ int CRuleBase::mergeInconsistentRules(int)
     // Unique, as the merge needs; the index keeps it so.
     Rules rules(false);
     RuleListIndex index(rules);
+    std::vector<const char*> texts;
     for (int g = 0; g < groups->GetSize(); ++g) {
         const CArray<int, int>& group = *(*groups)[g];
-        double sum = 0;
+        texts.clear();
         for (int m = 0; m < group.GetSize(); ++m) {
-            const int r = group[m];
-            kept[r] = 0;
-            CLingTerm term;
-            s->str2lingTerm(getSucExpression(0, r), term);
-            double t = s->getTypicalValue(term);
-            if (term.m_sign == -1)
-                t = -t;
-            sum += t;
+            kept[group[m]] = 0;
+            texts.push_back(getSucExpression(0, group[m]));
         }
-        const double mean = sum / group.GetSize();
-        const double x = s->m_symmetric ? high * mean : low + (high - low) * mean;
-
         const int last = group[group.GetSize() - 1];
         Rule rule(true);
         for (int k = 0; k < nAnt; ++k)
             rule.items.emplace_back(getAntExpression(k, last));
-        rule.items.push_back(about_text(x));
+        rule.items.push_back(consequent(texts));
         index.insert(rule);
     }
     for (int r = 0; r < n; ++r) {
