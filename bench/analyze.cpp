@@ -6,6 +6,8 @@
 // Starts from the methods dialog's default settings; the options change
 // them. Each file's best-forecast file is written next to it, or into the
 // folder given with --out (the series file is then copied there first).
+// With --report the batch report is written too, as the batch writes it
+// (FILE + ".out"), and its seconds are printed and counted apart.
 
 #include <cerrno>
 #include <chrono>
@@ -13,7 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -41,7 +45,8 @@ void usage()
            "  --value on|off  --difference on|off  --second-difference on|off\n"
            "  --value-lag FROM TO  --difference-lag FROM TO  --second-difference-lag FROM TO\n"
            "  --classic        every non-fuzzy family on, fuzzy families off\n"
-           "  --out DIR        analyse copies of the files in DIR\n";
+           "  --out DIR        analyse copies of the files in DIR\n"
+           "  --report         write each file's batch report (FILE.out) and time it\n";
 }
 
 bool parse_int(const char* text, int& out)
@@ -74,6 +79,7 @@ int main(int argc, char** argv)
 {
     QuietSettings s;
     std::string outDir;
+    bool report = false;
     std::vector<std::string> files;
 
     struct IntFlag {
@@ -151,6 +157,8 @@ int main(int argc, char** argv)
             s.invTrend = s.avgTrend = s.linear = s.winters = s.secondOrder = true;
             s.additive = s.multiplicative = true;
             s.linguisticOld = s.linguisticNew = s.linguisticIndependent = false;
+        } else if (std::strcmp(arg, "--report") == 0) {
+            report = true;
         } else if (std::strcmp(arg, "--out") == 0) {
             if (i + 1 >= argc) {
                 std::cerr << "--out: expects a folder\n";
@@ -185,6 +193,7 @@ int main(int argc, char** argv)
 
     using clock = std::chrono::steady_clock;
     double total = 0;
+    double reportTotal = 0;
     for (const std::string& file : files) {
         std::string path = file;
         if (!outDir.empty()) {
@@ -201,10 +210,30 @@ int main(int argc, char** argv)
         analyzer.analyze(path);
         const double seconds = std::chrono::duration<double>(clock::now() - start).count();
         total += seconds;
-        std::printf("%s: %zu variants, %.3f s\n", file.c_str(), analyzer.globalResults.size(),
+        std::printf("%s: %zu variants, %.3f s", file.c_str(), analyzer.globalResults.size(),
                     seconds);
+        if (report) {
+            const auto reportStart = clock::now();
+            std::ofstream out(path + ".out", std::ios::out | std::ios::trunc);
+            out.imbue(std::locale::classic());
+            analyzer.report(out);
+            out.close();
+            const double reportSeconds
+                = std::chrono::duration<double>(clock::now() - reportStart).count();
+            reportTotal += reportSeconds;
+            std::printf(", report %.3f s", reportSeconds);
+            if (!out) {
+                std::printf("\n");
+                std::cerr << "cannot write " << path << ".out\n";
+                return 1;
+            }
+        }
+        std::printf("\n");
         std::fflush(stdout);
     }
-    std::printf("total: %zu files, %.3f s\n", files.size(), total);
+    std::printf("total: %zu files, %.3f s", files.size(), total);
+    if (report)
+        std::printf(", reports %.3f s", reportTotal);
+    std::printf("\n");
     return 0;
 }

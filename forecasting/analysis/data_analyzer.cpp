@@ -8,6 +8,12 @@
 #include <sstream>
 #include <utility>
 
+#include "forecasting/linguistic/difference_var.h"
+#include "forecasting/linguistic/independent_ling_predictor.h"
+#include "forecasting/linguistic/linguistic_predictor.h"
+#include "forecasting/linguistic/rule_predictor.h"
+#include "forecasting/linguistic/value_var.h"
+#include "forecasting/linguistic/variable_array.h"
 #include "forecasting/models/avg_serie.h"
 #include "forecasting/models/linear_predictor.h"
 #include "forecasting/models/residual_producer.h"
@@ -36,6 +42,7 @@ namespace {
 constexpr unsigned kSeason = 12;
 
 using PredictorPtr = yasper::ptr<Predictor>;
+using VariablePtr = yasper::ptr<PredictorVariable>;
 
 // Both decompositions in building order, additive first.
 enum class Decomposition { additive, multiplicative };
@@ -147,11 +154,60 @@ void DataAnalyzer::initComponentPredictors()
     }
 }
 
-// The rule-based and linguistic groups need the fuzzy engine; their slots
-// in the building order stay empty until it is wired in.
-void DataAnalyzer::initRuleComponentPredictor() { }
-void DataAnalyzer::initLinguisticComponentPredictor() { }
-void DataAnalyzer::initIndependentLinguisticComponentPredictor() { }
+void DataAnalyzer::initRuleComponentPredictor()
+{
+    for (long long v = settings->ruleInputsFrom; v <= settings->ruleInputsTo; ++v)
+        if (v >= 0)
+            componentPredictors.emplace_back(PredictorPtr(new RulePredictor(unsigned(v))),
+                                             "IntRule[v=" + str(unsigned(v)) + "]");
+}
+
+template <class Build> void DataAnalyzer::forEachInputArray(Build&& build)
+{
+    const Settings& s = *settings;
+    VariableArray base;
+    for (long long i = s.valueLagFrom; i <= s.valueLagTo; ++i) {
+        VariableArray a(base);
+        for (long long j = s.differenceLagFrom; j <= s.differenceLagTo; ++j) {
+            VariableArray b(a);
+            for (long long k = s.secondDifferenceLagFrom; k <= s.secondDifferenceLagTo; ++k) {
+                const long long d = b.dimension();
+                if (s.totalFrom <= d && d <= s.totalTo)
+                    build(b, str(unsigned(d)));
+                if (s.useSecondDifference)
+                    b.addVariable(VariablePtr(new DifferenceVar(-int(k), 2, 1)));
+            }
+            if (s.useDifference)
+                a.addVariable(VariablePtr(new DifferenceVar(-int(j), 1, 1)));
+        }
+        if (s.useValue)
+            base.addVariable(VariablePtr(new ValueVar(-int(i))));
+    }
+}
+
+// With a kind of variables switched off, the linguistic builder leaves it
+// out as the independent one does.
+void DataAnalyzer::initLinguisticComponentPredictor()
+{
+    forEachInputArray([this](const VariableArray& inputs, const std::string& d) {
+        componentPredictors.emplace_back(
+            PredictorPtr(new LinguisticPredictor(inputs, VariablePtr(new ValueVar(1)))),
+            "Ling[v=" + d + "]");
+        componentPredictors.emplace_back(
+            PredictorPtr(new LinguisticPredictor(inputs, VariablePtr(new DifferenceVar(1, 1, 1)))),
+            "LingD[v=" + d + "]");
+    });
+}
+
+void DataAnalyzer::initIndependentLinguisticComponentPredictor()
+{
+    forEachInputArray([this](const VariableArray& inputs, const std::string& d) {
+        componentPredictors.emplace_back(PredictorPtr(new IndependentValueLingPredictor(inputs)),
+                                         "Indep Ling[v=" + d + "]");
+        componentPredictors.emplace_back(PredictorPtr(new IndependentDiffLingPredictor(inputs)),
+                                         "Indep LingD[v=" + d + "]");
+    });
+}
 
 void DataAnalyzer::initSecondOrderInvTrComponentPredictor()
 {

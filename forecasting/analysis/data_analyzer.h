@@ -55,6 +55,11 @@ public:
     void initSecondOrderAvgCmpComponentPredictor();
     void addInvVariants(yasper::ptr<Predictor> c, std::string name);
     void addAvgVariants(yasper::ptr<Predictor> c, std::string name);
+
+private:
+    // Calls build(inputs, number of inputs as text) for every input array
+    // of the linguistic groups, in building order.
+    template <class Build> void forEachInputArray(Build&& build);
 };
 
 } // namespace data

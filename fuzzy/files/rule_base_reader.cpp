@@ -82,6 +82,29 @@ int readInt(const char* p, bool* any = nullptr)
 
 double readDouble(const char* p) { return strtod_l(skipBlanks(p), nullptr, cLocale()); }
 
+// Up to n numbers separated by blanks, as real2buf reads them but in double
+// precision: what the writer wrote with six digits comes back exactly.
+// Returns how many were read.
+int readReals(const char* s, double* out, int n)
+{
+    char* p = const_cast<char*>(s);
+    int count = 0;
+    while (count < n) {
+        spaces(p);
+        char* end = nullptr;
+        double value = strtod_l(p, &end, cLocale());
+        if (end == p)
+            break;
+        char* before = p;
+        nextreal(p);
+        // Words such as "inf" or "nan" convert but are no numbers here.
+        if (p == before)
+            break;
+        out[count++] = value;
+    }
+    return count;
+}
+
 bool startsWith(const char* text, const char* prefix)
 {
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
@@ -209,10 +232,11 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
         }
 
         int disc = lastDisc;
-        if (linguistic || kind == 4) {
-            const char* d = after(s, "discretization=");
-            if (!d)
-                fail("missing: discretization");
+        // A basic section may lack it, as triangular ones do.
+        const char* d = linguistic || kind == 4 ? after(s, "discretization=") : nullptr;
+        if (linguistic && !d)
+            fail("missing: discretization");
+        if (d) {
             disc = readInt(d);
             if (disc < rb_file::kMinDiscretization || disc > rb_file::kMaxDiscretization)
                 fail("bad value of discretization");
@@ -252,7 +276,7 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
             auto ls = std::make_unique<CLinguisticSettings>(low, high);
             if (const char* lp = after(s, "lingparams=")) {
                 double v[4];
-                if (real2buf(lp, v, 4) < 4)
+                if (readReals(lp, v, 4) < 4)
                     fail("missing or bad parameter", number);
                 if (!(v[0] < v[1] && v[1] < v[2] && v[2] < v[3]))
                     fail("missing or bad parameter", number);
@@ -511,7 +535,7 @@ void addUserTerm(char* block, int /*discretization*/, double low, double high,
     if (!numbers)
         fail("missing or bad parameter");
     double v[8];
-    if (real2buf(numbers, v, set->paramCnt()) < set->paramCnt())
+    if (readReals(numbers, v, set->paramCnt()) < set->paramCnt())
         fail("missing or bad parameter", numbers);
     try {
         set->setParams(v);

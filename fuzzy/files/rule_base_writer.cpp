@@ -85,10 +85,6 @@ locale_t cLocale()
 }
 
 double readBack(const std::string& s) { return strtod_l(s.c_str(), nullptr, cLocale()); }
-double readBackSingle(const std::string& s)
-{
-    return static_cast<double>(strtof_l(s.c_str(), nullptr, cLocale()));
-}
 
 [[noreturn]] void refuse(const char* what, const std::string& text)
 {
@@ -245,7 +241,7 @@ void checkUserTerms(CBasicSettings* s, double low, double high)
         double q[8];
         set->getParams(p);
         for (int k = 0; k < set->paramCnt(); ++k)
-            q[k] = readBackSingle(formatNumber(p[k]));
+            q[k] = readBack(formatNumber(p[k]));
         CFuzzyParamSet* probe = rb_file::newParamSet(type, low, high);
         try {
             probe->setParams(q);
@@ -316,7 +312,7 @@ void checkWritable(CRuleBase& rb)
             ls->getATBasePar(par);
             double p[4] = {par.m_smc2, par.m_mea1, par.m_centOfTerms, par.m_bic1};
             for (int k = 0; k < 4; ++k)
-                p[k] = readBackSingle(formatNumber(p[k]));
+                p[k] = readBack(formatNumber(p[k]));
             // The values as read back must still be accepted.
             ATBasePar back;
             back.m_smc2 = p[0];

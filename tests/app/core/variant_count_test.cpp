@@ -25,8 +25,6 @@ TEST(VariantCount, DialogDefaultsGive1568Variants)
     Record r;
     palvex::app::copy_into(MethodsValues::effective_defaults(), r);
     norva::data::DataAnalyzer analyzer(&r, 12);
-    if (analyzer.componentPredictors.empty())
-        GTEST_SKIP() << "the linguistic component groups are not built yet";
     EXPECT_EQ(analyzer.componentPredictors.size(), 196u);
     EXPECT_EQ(analyzer.globalResults.size(), 1568u);
 }

@@ -258,12 +258,12 @@ TEST(VariantBuilding, CountsFollowTheSwitchesAndRanges)
              s.secondOrderFrom = 5;
          },
          2, 16},
-        {"fuzzy groups not built yet",
+        {"fuzzy groups: 10 rule-based, 98 linguistic, 98 independent",
          [](RecordingSettings& s) {
              s.linear = s.winters = false;
              s.linguisticOld = s.linguisticNew = s.linguisticIndependent = true;
          },
-         0, 0},
+         206, 1648},
     };
     for (const Case& c : cases) {
         RecordingSettings s = classic();

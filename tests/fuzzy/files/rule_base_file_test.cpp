@@ -1,0 +1,620 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzzy/base/errors.h"
+#include "fuzzy/base/strman.h"
+#include "fuzzy/descriptions/basic_settings.h"
+#include "fuzzy/descriptions/linguistic_settings.h"
+#include "fuzzy/descriptions/tesk_settings.h"
+#include "fuzzy/rules/rule_base.h"
+#include "fuzzy/rules/rule_list.h"
+#include "fuzzy/sets/param_sets.h"
+#include "fuzzy/sets/universe.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+using testsupport::ScratchDir;
+
+std::string fixture(const std::string& name)
+{
+    std::ifstream in(std::string(PALVEX_TEST_DATA) + "/rulebase/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Rule rule(std::vector<std::string> items, bool enabled = true)
+{
+    Rule r(enabled);
+    r.items = std::move(items);
+    return r;
+}
+
+void setRules(CRuleBase& rb, const std::vector<Rule>& rows)
+{
+    Rules rules(false);
+    for (const Rule& r : rows)
+        rules.insert(r);
+    rb.setRules(rules);
+}
+
+// Two antecedents sharing one description with a user term, one
+// succedent on [-1, 1]; the second rule disabled.
+std::unique_ptr<CRuleBase> exampleBase()
+{
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = CRuleBase::m_infCrispTable[0].handler; // Logical_Deduction
+    auto* x = new CLinguisticSettings(0, 1);
+    x->m_userTerms.Add(
+        new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(0, 0.2, 0.4, 0, 1), "low", "l"));
+    rb->m_antVars.Add(new CFuzzyVariable(strnew("x1"), x, 301));
+    rb->m_antVars.Add(new CFuzzyVariable(strnew("x2"), x, 301));
+    rb->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(-1, 1), 301));
+    setRules(*rb, {rule({"sm", "bi", "ze"}), rule({"bi", "sm", "me"}, false)});
+    return rb;
+}
+
+// A base as learning builds it, over contexts whose bounds "%g" keeps.
+std::unique_ptr<CRuleBase> learnedBase()
+{
+    const char* names[] = {"S(t-1)", "dS(t-1)", "S(t+1)"};
+    int kinds[] = {0, 0, 1};
+    TInterval bounds[] = {{0, 12.5}, {-4, 4}, {0, 12.5}};
+    CUniverse universe(bounds, 3);
+    auto rb = std::make_unique<CRuleBase>(2, 1, const_cast<char**>(names), kinds, &universe, 301);
+    setRules(*rb,
+             {rule({"sm", "ze", "sm"}), rule({"ve bi", "-sm", "bi"}),
+              rule({"me", "ro ze", "ml me"}), rule({"bi", "bi", "ex bi"})});
+    return rb;
+}
+
+// Plain basic descriptions with user terms; no rules unless given.
+std::unique_ptr<CRuleBase> basicBase(bool withRules)
+{
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+    rb->m_defMethod = CRuleBase::m_defTable[0].handler;
+    auto* a = new CBasicSettings(0, 10);
+    a->m_userTerms.Add(
+        new CNamedElement<CFuzzySet>(new CFuzzyTrapezoidSet(0, 0, 2, 5, 0, 10), "lo", "low"));
+    auto* b = new CBasicSettings(-5, 5);
+    b->m_userTerms.Add(
+        new CNamedElement<CFuzzySet>(new CFuzzyGaussianSet(1, 2, 3, 1.5, -5, 5), "hi", nullptr));
+    rb->m_antVars.Add(new CFuzzyVariable(strnew("a"), a, 101));
+    rb->m_sucVars.Add(new CFuzzyVariable(strnew("b"), b, 51));
+    if (withRules)
+        setRules(*rb, {rule({"low", "hi"}), rule({"not lo", "about 1"})});
+    else
+        rb->updateMeanings();
+    return rb;
+}
+
+std::string written(CRuleBase& rb, const ScratchDir& dir, const std::string& name)
+{
+    std::string path = (dir.path() / name).string();
+    EXPECT_EQ(rb.savetofile(&path[0]), 0);
+    return dir.read(name);
+}
+
+struct ReadError {
+    std::string msg;  // empty when the file was read
+    std::string text; // attached text, "(null)" when none
+};
+
+// Reads text as a rule-base file; the base when it was read.
+std::unique_ptr<CRuleBase> readText(const ScratchDir& dir, const std::string& text, ReadError& err)
+{
+    std::string path = dir.write("in.txt", text);
+    err = {"", ""};
+    try {
+        return std::make_unique<CRuleBase>(&path[0]);
+    } catch (ESyntax* e) {
+        err = {e->m_msg ? e->m_msg : "", e->m_text ? e->m_text : "(null)"};
+        delete e;
+    }
+    return nullptr;
+}
+
+std::string replaced(std::string text,
+                     const std::vector<std::pair<std::string, std::string>>& edits)
+{
+    for (const auto& [from, to] : edits) {
+        std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// doInference of both bases over a grid of inputs across the contexts.
+void expectEqualInference(CRuleBase& a, CRuleBase& b)
+{
+    ASSERT_EQ(a.nAntVar(), b.nAntVar());
+    const int n = a.nAntVar();
+    const int steps = 7;
+    std::vector<int> at(static_cast<std::size_t>(n), 0);
+    for (;;) {
+        std::vector<double> x(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            double lo = a.getVarContextLow(i);
+            double hi = a.getVarContextHigh(i);
+            x[static_cast<std::size_t>(i)]
+                = lo + (hi - lo) * at[static_cast<std::size_t>(i)] / (steps - 1);
+        }
+        std::vector<double> y = x;
+        double ra = a.doInference(x.data());
+        double rb = b.doInference(y.data());
+        EXPECT_TRUE(same(ra, rb)) << "x0=" << x[0] << ": " << ra << " vs " << rb;
+        int i = 0;
+        while (i < n && ++at[static_cast<std::size_t>(i)] == steps)
+            at[static_cast<std::size_t>(i++)] = 0;
+        if (i == n)
+            break;
+    }
+}
+
+} // namespace
+
+TEST(RuleBaseWriterTest, ExampleBaseGivesTheExampleFile)
+{
+    ScratchDir dir("rb_example");
+    auto rb = exampleBase();
+    EXPECT_EQ(written(*rb, dir, "out.txt"), fixture("example.txt"));
+}
+
+TEST(RuleBaseWriterTest, MethodKeysByHandler)
+{
+    CRuleBase rb;
+    for (const auto& row : CRuleBase::m_infTable)
+        EXPECT_STREQ(rb.getInfName(reinterpret_cast<void*>(row.handler)), row.key);
+    for (const auto& row : CRuleBase::m_defTable)
+        EXPECT_STREQ(rb.getDefName(reinterpret_cast<void*>(row.handler)), row.key);
+    EXPECT_STREQ(rb.getInfName(reinterpret_cast<void*>(&fixture)), "");
+    EXPECT_STREQ(rb.getDefName(nullptr), "");
+    EXPECT_STREQ(rb.getInfName(reinterpret_cast<void*>(CRuleBase::m_infCrispTable[0].handler)),
+                 "Logical_Deduction");
+}
+
+TEST(RuleBaseFileTest, WriteReadWriteKeepsBytesAndInference)
+{
+    ScratchDir dir("rb_roundtrip");
+    struct Case {
+        const char* what;
+        std::unique_ptr<CRuleBase> rb;
+    } cases[] = {
+        {"example", exampleBase()},
+        {"learned", learnedBase()},
+        {"takagi-sugeno demo", std::make_unique<CRuleBase>(enums::takagi_sugeno)},
+        {"singleton demo", std::make_unique<CRuleBase>(enums::singleton)},
+        {"linguistic demo", std::make_unique<CRuleBase>(enums::linguistic)},
+        {"basic, no rules", basicBase(false)},
+        {"basic", basicBase(true)},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string first = written(*c.rb, dir, "first.txt");
+        std::string path = (dir.path() / "first.txt").string();
+        CRuleBase back(&path[0]);
+        EXPECT_EQ(written(back, dir, "second.txt"), first);
+        EXPECT_STREQ(back.m_name, path.c_str());
+        EXPECT_EQ(back.getRules(), c.rb->getRules());
+        if (c.rb->nRules() > 0)
+            expectEqualInference(*c.rb, back);
+    }
+}
+
+TEST(RuleBaseFileTest, ReadBaseHoldsWhatWasWritten)
+{
+    ScratchDir dir("rb_read");
+    std::string path = dir.write("example.txt", fixture("example.txt"));
+    CRuleBase rb(&path[0]);
+
+    EXPECT_EQ(rb.m_comment, nullptr);
+    EXPECT_EQ(rb.getTypeOfBase(), enums::linguistic);
+    EXPECT_EQ(rb.m_infMethod, CRuleBase::m_infTable[1].handler);
+    EXPECT_EQ(rb.m_defMethod, CRuleBase::m_defTable[2].handler);
+    EXPECT_FALSE(rb.m_useFilter);
+    ASSERT_EQ(rb.nAntVar(), 2);
+    ASSERT_EQ(rb.nSucVar(), 1);
+    ASSERT_EQ(rb.nRules(), 2);
+    EXPECT_EQ(rb.getVarSet(0), rb.getVarSet(1)); // the alias shares the object
+    EXPECT_STREQ(rb.getVarName(-1), "y");
+    EXPECT_EQ(rb.getVarContextLow(-1), -1);
+    EXPECT_EQ(rb.getVarDisc(1), 301);
+    EXPECT_EQ(rb.m_enabled[0], 1);
+    EXPECT_EQ(rb.m_enabled[1], 0);
+    EXPECT_STREQ(rb.getSucExpression(0, 1), "me");
+
+    auto* x = dynamic_cast<CLinguisticSettings*>(rb.getVarSet(0));
+    ASSERT_NE(x, nullptr);
+    ASSERT_EQ(x->m_userTerms.GetSize(), 1);
+    CNamedElement<CFuzzySet>* low = x->m_userTerms[0];
+    EXPECT_STREQ(low->m_names[0], "low");
+    EXPECT_STREQ(low->m_names[1], "l");
+    EXPECT_EQ(low->m_names[2], nullptr);
+    double p[3];
+    static_cast<CFuzzyParamSet*>(low->m_element)->getParams(p);
+    EXPECT_EQ(p[1], 0.2);
+    EXPECT_EQ(p[2], 0.4);
+}
+
+TEST(RuleBaseWriterTest, ContextBoundsThatGWouldJoinKeepEveryDigit)
+{
+    ScratchDir dir("rb_context");
+    CRuleBase rb;
+    rb.m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+    const double lo = 1.0000001;
+    const double hi = 1.0000004;
+    rb.m_antVars.Add(new CFuzzyVariable(strnew("x"), new CLinguisticSettings(lo, hi), 301));
+    rb.m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(0, 1), 301));
+    setRules(rb, {rule({"sm", "bi"})});
+
+    std::string first = written(rb, dir, "first.txt");
+    EXPECT_EQ(first.find("context=<1,1>"), std::string::npos);
+    EXPECT_NE(first.find("context=<0,1>"), std::string::npos);
+    std::string path = (dir.path() / "first.txt").string();
+    CRuleBase back(&path[0]);
+    EXPECT_EQ(back.getVarContextLow(0), lo);
+    EXPECT_EQ(back.getVarContextHigh(0), hi);
+    EXPECT_EQ(written(back, dir, "second.txt"), first);
+}
+
+TEST(RuleBaseWriterTest, CommentBlockOnlyForAComment)
+{
+    ScratchDir dir("rb_comment");
+    auto rb = learnedBase();
+    std::string text = written(*rb, dir, "a.txt");
+    EXPECT_EQ(text.rfind("!COMMENT!\nAhoj\n!END_COMMENT!\n\nTypeOfDescription=linguistic\n", 0),
+              0u);
+
+    delete[] rb->m_comment;
+    rb->m_comment = strnew("two\nlines ");
+    text = written(*rb, dir, "b.txt");
+    EXPECT_EQ(text.rfind("!COMMENT!\ntwo\nlines \n!END_COMMENT!\n\n", 0), 0u);
+    std::string path = (dir.path() / "b.txt").string();
+    CRuleBase back(&path[0]);
+    EXPECT_STREQ(back.m_comment, "two\nlines ");
+
+    delete[] rb->m_comment;
+    rb->m_comment = strnew("");
+    EXPECT_EQ(written(*rb, dir, "c.txt").rfind("TypeOfDescription=", 0), 0u);
+}
+
+TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
+{
+    ScratchDir dir("rb_refuse");
+    auto rename = [](CRuleBase& rb, int var, const char* name) {
+        CFuzzyVariable* v = rb.getFVar(var);
+        delete[] v->m_name;
+        v->m_name = strnew(name);
+    };
+    auto comment = [](CRuleBase& rb, const char* text) {
+        delete[] rb.m_comment;
+        rb.m_comment = strnew(text);
+    };
+    auto termName = [](CRuleBase& rb, const char* name) {
+        auto* s = static_cast<CBasicSettings*>(rb.getVarSet(0));
+        char*& first = s->m_userTerms[0]->m_names[0];
+        delete[] first;
+        first = strnew(name);
+    };
+    const char* prefix = "cannot write to a rule-base file: ";
+    std::vector<std::pair<std::string, std::function<void(CRuleBase&)>>> cases = {
+        {"variable name", [&](CRuleBase& rb) { rename(rb, 0, "x,1"); }},
+        {"variable name", [&](CRuleBase& rb) { rename(rb, -1, " y"); }},
+        {"variable name", [&](CRuleBase& rb) { rename(rb, -1, "y\xe9"); }},
+        {"variable name", [&](CRuleBase& rb) { rename(rb, -1, "ENDRULES"); }},
+        {"variable name", [&](CRuleBase& rb) { rename(rb, -1, "y settings=tesk"); }},
+        {"variable name", [&](CRuleBase& rb) { rename(rb, -1, ""); }},
+        {"alias to a variable whose name an alias cannot hold",
+         [&](CRuleBase& rb) { rename(rb, 0, "x(1)"); }},
+        {"comment", [&](CRuleBase& rb) { comment(rb, "see the RULES below"); }},
+        {"comment", [&](CRuleBase& rb) { comment(rb, "InfMethod=LLogInfFuz"); }},
+        {"comment", [&](CRuleBase& rb) { comment(rb, "ends in CR\r"); }},
+        {"user term name", [&](CRuleBase& rb) { termName(rb, "lo,w"); }},
+        {"user term name", [&](CRuleBase& rb) { termName(rb, "low "); }},
+        {"user term name", [&](CRuleBase& rb) { termName(rb, "type=low"); }},
+        {"expression",
+         [&](CRuleBase& rb) {
+             CValue* v = rb.getValue(1, 1);
+             delete[] v->m_text;
+             v->m_text = strnew("s\"m");
+         }},
+        {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 1; }},
+        {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 100001; }},
+        {"inference method does not fit the type of description",
+         [&](CRuleBase& rb) { rb.m_infMethod = CRuleBase::m_infSingleTable[0].handler; }},
+    };
+    for (auto& [msg, change] : cases) {
+        auto rb = exampleBase();
+        change(*rb);
+        std::string path = dir.write("kept.txt", "kept\n");
+        try {
+            rb->savetofile(&path[0]);
+            ADD_FAILURE() << "written: " << msg;
+        } catch (ESyntax* e) {
+            EXPECT_EQ(std::string(e->m_msg), prefix + msg);
+            delete e;
+        }
+        EXPECT_EQ(dir.read("kept.txt"), "kept\n") << msg;
+    }
+}
+
+TEST(RuleBaseWriterTest, UnwritablePathGivesMinusOne)
+{
+    ScratchDir dir("rb_nopath");
+    auto rb = exampleBase();
+    std::string path = (dir.path() / "missing" / "rb.txt").string();
+    EXPECT_EQ(rb->savetofile(&path[0]), -1);
+}
+
+TEST(RuleBaseReaderTest, MalformedFilesAndTheirMessages)
+{
+    ScratchDir dir("rb_bad");
+    const std::string example = fixture("example.txt");
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> edits;
+        const char* msg;
+        const char* textStart; // the attached text begins so; NULL: none
+    } cases[] = {
+        {{{"END_RULES", "END"}}, "bad file type", nullptr},
+        {{{"=linguistic\nInf", "=fuzzy\nInf"}}, "unknown type of description ", "fuzzy\nInf"},
+        {{{"AntVariable2\n name", "AntVariable3\n name"}},
+         "variables out of order",
+         "AntVariable3"},
+        {{{"End_AntVariable2", "End_AntVariable5"}},
+         "Variable dont match End_Variable",
+         "AntVariable2"},
+        {{{"End_SucVariable1", "End_Suc"}}, "Variable dont match End_Variable", "SucVariable1"},
+        {{{" name=y", " nam=y"}}, "missing: name", nullptr},
+        {{{"name=x1", "name=x\xe9"}}, "bad character in name", "x\xe9"},
+        {{{" settings=linguistic\n context=<-1", " setting=linguistic\n context=<-1"}},
+         "missing: settings",
+         nullptr},
+        {{{"context=<-1,1>", "context=-1,1"}}, "missing: context", nullptr},
+        {{{"context=<-1,1>", "context=<-1;1>"}}, "bad context bounds", "context=<-1;1>"},
+        {{{"context=<-1,1>", "context=<1,-1>"}}, "bad context bounds", "context=<1,-1>"},
+        {{{"context=<-1,1>", "context=<1,1>"}}, "bad context bounds", "context=<1,1>"},
+        {{{"context=<-1,1>", "context=<nan,1>"}}, "bad context bounds", "context=<nan"},
+        {{{"context=<-1,1>", "context=<-1,inf>"}}, "bad context bounds", "context=<-1,inf"},
+        {{{"<-1,1>\n discretization=301", "<-1,1>\n"}}, "missing: discretization", nullptr},
+        {{{"discretization=301", "discretization=1"}}, "bad value of discretization", nullptr},
+        {{{"discretization=301", "discretization=x"}}, "bad value of discretization", nullptr},
+        {{{"discretization=301", "discretization=100001"}}, "bad value of discretization", nullptr},
+        {{{"=linguistic\nInf", "=takagi_sugeno\nInf"}},
+         "wrong settings type for a given description type",
+         "1\n name=y"},
+        {{{"settings=linguistic", "settings=tesk"}},
+         "wrong settings type for a given description type",
+         "1\n name=x1"},
+        {{{"=linguistic\nInf", "=singleton\nInf"}, {"settings=linguistic", "settings=tesk"}},
+         "Takagi-Sugeno or singleton type variable among antecedents",
+         "1\n name=x1"},
+        {{{"alias(x1)", "alias x1"}}, "missing: (", "alias x1"},
+        {{{"alias(x1)", "alias(x1"}}, "missing: )", "alias(x1"},
+        {{{"alias(x1)", "alias(y)"}}, "alias to nonexistent variable ", "alias(y)"},
+        {{{"settings=linguistic", "settings=fancy"}}, "unknown type of settings ", "fancy"},
+        {{{"0.94\n UserTerm", "\n UserTerm"}}, "missing or bad parameter", "1\n name=x1"},
+        {{{"0.05 0.304 0.4 0.94\n UserTerm", "0.304 0.05 0.4 0.94\n UserTerm"}},
+         "missing or bad parameter",
+         "1\n name=x1"},
+        {{{" End_UserTerm", ""}}, "missing: End_UserTerm", "UserTerm\n  name=low"},
+        {{{"  name=low", "  nome=low"}}, "missing: name", nullptr},
+        {{{"type=triang", "type= triang"}}, "unknown type of fuzzy set ", " triang"},
+        {{{"type=triang", "kind=triang"}}, "unknown type of fuzzy set ", "(null)"},
+        {{{"parameters= 0 0.2 0.4", "parameters= 0 0.2"}}, "missing or bad parameter", " 0 0.2"},
+        {{{"parameters= 0 0.2 0.4", "parameters= 0.4 0.2 0"}},
+         "missing or bad parameter",
+         " 0.4 0.2 0"},
+        {{{"type=triang\n  parameters= 0 0.2 0.4", "type=gaussian\n  parameters= 0 0.2 0.4 0.1"}},
+         "missing or bad parameter",
+         " 0 0.2 0.4 0.1"},
+        {{{"InfMethod=", "Inf_Method="}}, "missing: InfMethod", nullptr},
+        {{{"InfMethod=Logical", "InfMethod=Magical"}},
+         "unknown type of inference method ",
+         "Magical_Deduction"},
+        {{{"InfMethod=Logical_Deduction", "InfMethod=Takagi-Sugeno Inference"}},
+         "inference method does not fit the type of description ",
+         "Takagi-Sugeno Inference"},
+        {{{"DefuzzMethod=", "Defuzz="}}, "missing: DefuzzMethod", nullptr},
+        {{{"DefuzzMethod=Simp", "DefuzzMethod=Hard"}},
+         "unknown type of defuzzification method ",
+         "HardDefuzz"},
+        {{{"NumberOfAntecedentVariables=2", "NumberOfAntecedents=2"}},
+         "missing: NumberOfAntecedentVariables",
+         nullptr},
+        {{{"NumberOfAntecedentVariables=2", "NumberOfAntecedentVariables=3"}},
+         "bad value of NumberOfAntecedentVariables",
+         nullptr},
+        {{{"NumberOfSuccedentVariables=1", "NumberOfSuccedentVariables=0"}},
+         "bad value of NumberOfSuccedentVariables",
+         nullptr},
+        {{{"NumberOfSuccedentVariables=1", "NumberOfSuccedents=1"}},
+         "missing: NumberOfSuccedentVariables",
+         nullptr},
+        {{{"NumberOfRules=2", "Rules=2"}}, "missing: NumberOfRules", nullptr},
+        {{{"NumberOfRules=2", "NumberOfRules=two"}}, "bad value of NumberOfRules", nullptr},
+        {{{"| \"me\"", "| \"me"}}, "error in rules", nullptr},
+        {{{"\"sm\" | \"me\"", "\"sm\" \"me\""}}, "error in rules", nullptr},
+        {{{"\"bi\" \"sm\" |", "\"bi\" \"sm |"}}, "error in rules", nullptr},
+    };
+    for (const Case& c : cases) {
+        ReadError err;
+        auto rb = readText(dir, replaced(example, c.edits), err);
+        EXPECT_FALSE(rb) << c.msg;
+        EXPECT_EQ(err.msg, c.msg) << c.edits[0].second;
+        if (c.textStart)
+            EXPECT_EQ(err.text.rfind(c.textStart, 0), 0u) << c.msg << ": " << err.text;
+        else
+            EXPECT_EQ(err.text, "(null)") << c.msg;
+    }
+
+    ReadError err;
+    std::string missing = (dir.path() / "none.txt").string();
+    try {
+        CRuleBase rb(&missing[0]);
+        ADD_FAILURE();
+    } catch (ESyntax* e) {
+        EXPECT_STREQ(e->m_msg, "cannot read file by open");
+        EXPECT_STREQ(e->m_text, missing.c_str());
+        delete e;
+    }
+}
+
+TEST(RuleBaseReaderTest, BadExpressionsReachTheCallerAsRuleBaseErrors)
+{
+    ScratchDir dir("rb_badexpr");
+    std::string path
+        = dir.write("in.txt", replaced(fixture("example.txt"), {{"| \"me\"", "| \"mm\""}}));
+    try {
+        CRuleBase rb(&path[0]);
+        ADD_FAILURE();
+    } catch (ESyntaxRB* e) {
+        ASSERT_EQ(e->m_nRules, 2);
+        EXPECT_EQ(e->m_sucErr[0], 0);
+        EXPECT_EQ(e->m_sucErr[1], 1);
+        delete e;
+    }
+}
+
+TEST(RuleBaseReaderTest, AcceptsMoreThanTheWriterWrites)
+{
+    ScratchDir dir("rb_liberal");
+    ReadError err;
+    auto rb = readText(dir, fixture("liberal.txt"), err);
+    ASSERT_NE(rb, nullptr) << err.msg << ": " << err.text;
+    EXPECT_STREQ(rb->m_comment, "A hand-made base.\r\nInfMethod=LZadInfFuz is only a comment here");
+    EXPECT_EQ(rb->getTypeOfBase(), enums::linguistic);
+    // The comment's "InfMethod=" comes first and is the one that counts.
+    EXPECT_EQ(rb->m_infMethod, CRuleBase::m_infTable[6].handler);
+    EXPECT_EQ(rb->m_defMethod, CRuleBase::m_defTable[0].handler);
+    EXPECT_TRUE(rb->m_useFilter);
+    ASSERT_EQ(rb->nAntVar(), 2);
+    ASSERT_EQ(rb->nSucVar(), 1);
+    EXPECT_STREQ(rb->getVarSet(0)->getName(), "triang");
+    EXPECT_EQ(rb->getVarDisc(0), 301); // first variable: the usual grid
+    EXPECT_EQ(rb->getVarDisc(-1), 51); // the alias takes b's
+    EXPECT_STREQ(rb->getVarName(1), "b c");
+    EXPECT_EQ(rb->getVarSet(-1), rb->getVarSet(1));
+
+    auto* b = static_cast<CBasicSettings*>(rb->getVarSet(1));
+    ASSERT_EQ(b->m_userTerms.GetSize(), 1);
+    char** names = b->m_userTerms[0]->m_names;
+    ASSERT_NE(names, nullptr);
+    EXPECT_STREQ(names[0], " one");
+    EXPECT_STREQ(names[1], "two");
+    EXPECT_STREQ(names[2], "three");
+    EXPECT_EQ(names[3], nullptr);
+
+    ASSERT_EQ(rb->nRules(), 3);
+    EXPECT_STREQ(rb->getAntExpression(0, 0), "sm");
+    EXPECT_STREQ(rb->getAntExpression(1, 1), "ve sm");
+    EXPECT_STREQ(rb->getSucExpression(0, 1), "two");
+    EXPECT_STREQ(rb->getSucExpression(0, 2), "three");
+    EXPECT_EQ(rb->m_enabled[1], 0);
+}
+
+TEST(RuleBaseReaderTest, MethodKeysAndShortNames)
+{
+    ScratchDir dir("rb_methods");
+    const std::string example = fixture("example.txt");
+    struct Case {
+        const char* value;
+        int row;
+    } cases[] = {
+        {"Fuzzy_Approximation-logical", 0},
+        {"LLogInfPreCrisp", 1},
+        {"LLogInfFuz", 2},
+        {"LZadInfCrisp", 3},
+        {"LZadInfCrispProd", 3},
+        {"LZadInfCrispLuk", 3},
+        {"Fuzzy_Approximation-func_prod", 4},
+        {"Fuzzy_Approximation-func_luk", 5},
+        {"LZadInfFuz", 6},
+    };
+    for (const Case& c : cases) {
+        ReadError err;
+        auto rb = readText(dir, replaced(example, {{"Logical_Deduction", c.value}}), err);
+        ASSERT_NE(rb, nullptr) << c.value << ": " << err.msg;
+        EXPECT_EQ(rb->m_infMethod, CRuleBase::m_infTable[c.row].handler) << c.value;
+    }
+    const char* defs[] = {"SimpleCOG", "ModCOG", "SimpDefuzzLingExpression",
+                          "DefuzZURN", "MOM",    "SmoothDeffuzLingExpr"};
+    for (int row = 0; row < 6; ++row) {
+        ReadError err;
+        auto rb = readText(dir, replaced(example, {{"SimpDefuzzLingExpression", defs[row]}}), err);
+        ASSERT_NE(rb, nullptr) << defs[row] << ": " << err.msg;
+        EXPECT_EQ(rb->m_defMethod, CRuleBase::m_defTable[row].handler) << defs[row];
+    }
+    struct Filter {
+        const char* value;
+        bool on;
+    } filters[] = {{"true", true}, {"  trueish", true}, {"TRUE", false}, {"false", false}};
+    for (const Filter& f : filters) {
+        ReadError err;
+        auto rb = readText(
+            dir,
+            replaced(example, {{"UseFuzzyFilter=false", std::string("UseFuzzyFilter=") + f.value}}),
+            err);
+        ASSERT_NE(rb, nullptr);
+        EXPECT_EQ(rb->m_useFilter, f.on) << f.value;
+    }
+}
+
+TEST(RuleBaseReaderTest, DeclaredRuleCountAgainstTheLines)
+{
+    ScratchDir dir("rb_count");
+    const std::string example = fixture("example.txt");
+    struct Case {
+        const char* declared;
+        int rules;
+        const char* warning;
+    } cases[] = {
+        {"5", 2, "warning: bad value of NumberOfRules=5, new value NumberOfRules=2\n"},
+        {"1", 1, ""},
+        {"2", 2, ""},
+        {"-3", 0, "warning: bad value of NumberOfRules=-3, new value NumberOfRules=0\n"},
+        {"0", 0, ""},
+    };
+    for (const Case& c : cases) {
+        ReadError err;
+        testing::internal::CaptureStdout();
+        auto rb = readText(
+            dir,
+            replaced(example, {{"NumberOfRules=2", std::string("NumberOfRules=") + c.declared}}),
+            err);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.warning) << c.declared;
+        ASSERT_NE(rb, nullptr) << c.declared << ": " << err.msg;
+        EXPECT_EQ(rb->nRules(), c.rules) << c.declared;
+    }
+}
+
+TEST(RuleBaseReaderTest, BasicSectionWithItsContextOnly)
+{
+    ScratchDir dir("rb_basic");
+    ReadError err;
+    auto rb = readText(dir,
+                       replaced(fixture("example.txt"),
+                                {{" settings=linguistic\n context=<-1,1>\n discretization=301\n"
+                                  " lingparams=0.05 0.304 0.4 0.94\n",
+                                  " settings=basic\n context=<-1,1>\n"},
+                                 {"| \"ze\"", "| \"about 0\""},
+                                 {"| \"me\"", "| \"not about 0.5\""}}),
+                       err);
+    ASSERT_TRUE(rb) << err.msg;
+    EXPECT_STREQ(rb->getVarSet(-1)->getName(), "basic");
+    EXPECT_EQ(rb->getVarDisc(-1), 301); // the grid of the variable read before it
+    EXPECT_STREQ(rb->getSucExpression(0, 1), "not about 0.5");
+}
