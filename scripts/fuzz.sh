@@ -21,7 +21,9 @@ cmake --build "$dir" -j "$jobs" --target palvex_fuzz
 if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then
   export TMPDIR=/dev/shm
 fi
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:symbolize=1"
+# Memory goes back to the system only at exit: on a busy machine that
+# release alone once took a trivial input past the one-second limit.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:symbolize=1:allocator_release_to_os_interval_ms=-1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 artifacts="$dir/fuzz-artifacts"
 rm -rf "$artifacts" && mkdir -p "$artifacts"
