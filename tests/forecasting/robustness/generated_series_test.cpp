@@ -85,11 +85,8 @@ struct QuietSettings : Settings {
     void watchGUI() override { }
 };
 
-// Every family that exists today switched on, with narrow ranges so that
-// the whole table stays quick under the sanitizers.
-// TODO(fuzzy families): once the rule-based and linguistic components
-// exist, add a second record with the dialog's defaults (linguisticNew and
-// linguisticIndependent on) and switch linguisticOld on here too.
+// Every family switched on, with narrow ranges so that the whole table
+// stays quick under the sanitizers.
 QuietSettings every_family(int testing)
 {
     QuietSettings s;
@@ -103,7 +100,14 @@ QuietSettings every_family(int testing)
     s.secondOrderTo = 1;
     s.periodFrom = 4;
     s.periodTo = 6;
-    s.linguisticOld = s.linguisticNew = s.linguisticIndependent = false;
+    s.linguisticOld = s.linguisticNew = s.linguisticIndependent = true;
+    s.ruleInputsFrom = 1;
+    s.ruleInputsTo = 2;
+    s.valueLagTo = 1;
+    s.differenceLagTo = 1;
+    s.secondDifferenceLagTo = 0;
+    s.totalFrom = 2;
+    s.totalTo = 3;
     return s;
 }
 
@@ -244,5 +248,29 @@ TEST_P(GeneratedSeries, EveryLengthAndShapeThroughTheAnalysis)
 }
 
 INSTANTIATE_TEST_SUITE_P(Testing, GeneratedSeries, ::testing::Values(0, 12));
+
+// The methods dialog's own defaults (the linguistic families on, full
+// ranges) on every shape, at the lengths where the parts begin and at the
+// reader's limit.
+class GeneratedSeriesDefaults : public ::testing::TestWithParam<Shape> { };
+
+TEST_P(GeneratedSeriesDefaults, DialogDefaultsOnEachShape)
+{
+    const Shape shape = GetParam();
+    testsupport::ScratchDir dir(std::string("defaults_") + shape_name(shape));
+    Noise noise(7 + static_cast<int>(shape));
+    QuietSettings settings;
+    DataAnalyzer analyzer(&settings, 12);
+    ASSERT_GT(analyzer.globalResults.size(), 0u);
+    for (unsigned n : {0u, 11u, 12u, 13u, 25u, 60u})
+        check_analysis(analyzer, dir, shape, n, noise);
+    if (shape == Shape::Seasonal)
+        check_analysis(analyzer, dir, shape, 1000, noise);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GeneratedSeriesDefaults, ::testing::ValuesIn(shapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::string(shape_name(info.param));
+                         });
 
 } // namespace
