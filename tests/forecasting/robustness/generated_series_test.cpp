@@ -19,6 +19,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace norva::data;
@@ -227,27 +228,33 @@ void check_analysis(DataAnalyzer& analyzer, const testsupport::ScratchDir& dir, 
     }
 }
 
-// Without a testing part, and with one of twelve values.
-class GeneratedSeries : public ::testing::TestWithParam<int> { };
+// Without a testing part and with one of twelve values; each length from 0
+// to 200 once, in a shape that turns with the length, or every shape at
+// the edges of the parts and of the reader (two halves of about the same
+// work, so that each stays quick under the sanitizers).
+class GeneratedSeries : public ::testing::TestWithParam<std::tuple<int, bool>> { };
 
 TEST_P(GeneratedSeries, EveryLengthAndShapeThroughTheAnalysis)
 {
-    const int testing = GetParam();
-    testsupport::ScratchDir dir("generated" + std::to_string(testing));
-    Noise noise(20261215 + testing);
+    const int testing = std::get<0>(GetParam());
+    const bool edges = std::get<1>(GetParam());
+    testsupport::ScratchDir dir("generated" + std::to_string(testing) + (edges ? "e" : ""));
+    Noise noise(20261215 + testing + edges);
     QuietSettings settings = every_family(testing);
     DataAnalyzer analyzer(&settings, 12);
     ASSERT_GT(analyzer.globalResults.size(), 0u);
-    // Each length once, in a shape that turns with the length.
-    for (unsigned n = 0; n <= 200; ++n)
-        check_analysis(analyzer, dir, shapes[(n + testing) % 7], n, noise);
-    // Every shape at the edges of the parts and of the reader.
+    if (!edges) {
+        for (unsigned n = 0; n <= 200; ++n)
+            check_analysis(analyzer, dir, shapes[(n + testing) % 7], n, noise);
+        return;
+    }
     for (unsigned n : {11u, 12u, 13u, 23u, 24u, 25u, 998u, 1000u, 1003u})
         for (Shape shape : shapes)
             check_analysis(analyzer, dir, shape, n, noise);
 }
 
-INSTANTIATE_TEST_SUITE_P(Testing, GeneratedSeries, ::testing::Values(0, 12));
+INSTANTIATE_TEST_SUITE_P(Testing, GeneratedSeries,
+                         ::testing::Combine(::testing::Values(0, 12), ::testing::Bool()));
 
 // The methods dialog's own defaults (the linguistic families on, full
 // ranges) on every shape, at the lengths where the parts begin and at the
