@@ -7,10 +7,10 @@ const char* const program_title = "Palvex ver.0.4";
 
 std::string about_caption() { return std::string("About ") + program_title; }
 
-std::string about_message(const std::string& osDescription)
+std::string about_message(const std::string& toolkitVersion, const std::string& osDescription)
 {
     // The name follows "the" without a blank, as the box has always shown it.
-    return "Welcome to wxWidgets 2.8.9!\n\nThis is the" + std::string(program_title)
+    return "Welcome to " + toolkitVersion + "!\n\nThis is the" + std::string(program_title)
         + "\n running under " + osDescription
         + ".\n\n Plot controls:\n\n"
           "Move origin: Scrollbars, left-mouse drag on axis labels, arrow keys,\n"

@@ -13,8 +13,9 @@ extern const char* const program_title;
 // "About Palvex ver.0.4".
 std::string about_caption();
 
-// The About message, naming the toolkit and the operating system.
-std::string about_message(const std::string& osDescription);
+// The About message, naming the toolkit the program runs on (its version
+// string, such as "wxWidgets 3.2.2") and the operating system.
+std::string about_message(const std::string& toolkitVersion, const std::string& osDescription);
 
 } // namespace app
 } // namespace palvex

@@ -8,15 +8,15 @@ namespace app {
 
 namespace {
 
-const ControlSpec& input_control(int id)
+const ControlDef& input_control(int id)
 {
-    const ControlSpec* c = find_control(id);
+    const ControlDef* c = find_control(id);
     if (!c || !c->isInput())
         throw std::out_of_range("no input control with id " + std::to_string(id));
     return *c;
 }
 
-void write_field(const ControlSpec& c, int value, norva::data::Settings& settings)
+void write_field(const ControlDef& c, int value, norva::data::Settings& settings)
 {
     if (c.intField)
         settings.*c.intField = value;
@@ -29,7 +29,7 @@ void write_field(const ControlSpec& c, int value, norva::data::Settings& setting
 MethodsValues MethodsValues::effective_defaults()
 {
     MethodsValues v;
-    for (const ControlSpec& c : methods_controls())
+    for (const ControlDef& c : methods_controls())
         if (c.isInput())
             v.values_[c.id] = c.effectiveValue;
     return v;
@@ -50,14 +50,14 @@ void MethodsValues::set(int id, int value)
 
 void copy_into(const MethodsValues& values, norva::data::Settings& settings)
 {
-    for (const ControlSpec& c : methods_controls())
+    for (const ControlDef& c : methods_controls())
         if (c.isInput())
             write_field(c, values.get(c.id), settings);
 }
 
 bool store_control_value(int id, int value, norva::data::Settings& settings, bool computing)
 {
-    const ControlSpec& c = input_control(id);
+    const ControlDef& c = input_control(id);
     if (computing && id != ids::predictorCount)
         return false;
     write_field(c, value, settings);

@@ -71,6 +71,11 @@ public:
     // cancel.
     virtual bool askSaveFile(std::string& path) = 0;
     virtual bool askBatchFiles(std::vector<std::string>& names) = 0;
+
+    // Tells the user that the file at path could not be written: it could
+    // not be opened, or a write into it failed; errorNumber is the system's
+    // reason, 0 when none is known.
+    virtual void showWriteError(const std::string& path, bool opened, int errorNumber) = 0;
 };
 
 // The window calls batch and the two saves only while no computation runs;

@@ -10,11 +10,15 @@
 #include "forecasting/series/serie_file.h"
 
 #include <wx/filedlg.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/versioninfo.h>
 
 #include <filesystem>
 #include <system_error>
@@ -65,6 +69,7 @@ wxBEGIN_EVENT_TABLE(wxCorvaneFrame, wxFrame) EVT_MENU(-1, wxCorvaneFrame::OnMenu
 {
 
     const wxString fileFilter = "All files (*)|*";
+    constexpr int kSashPosition = 300; // pixels from the splitter's top
 
     wxGenericPen solid_pen(palvex::app::Rgb c, int width)
     {
@@ -159,7 +164,10 @@ wxCorvaneFrame::wxCorvaneFrame()
     methodsDlg->Show(true);
 
     infoText->SetInsertionPointEnd();
-    splitter->SplitHorizontally(plotCtrl, infoText, 300);
+    splitter->SplitHorizontally(plotCtrl, infoText, kSashPosition);
+    // Until the frame lays it out the splitter has a token size, and its
+    // gravity would carry the sash far down with the first real size.
+    splitter->Bind(wxEVT_SIZE, &wxCorvaneFrame::OnFirstSplitterSize, this);
 
     for (const Switch& s : switches)
         menuBar->Check(s.id, (plotCtrl->*s.get)());
@@ -175,6 +183,16 @@ wxCorvaneFrame::~wxCorvaneFrame()
     infoText = nullptr;
     if (settings)
         settings->frame = nullptr;
+}
+
+void wxCorvaneFrame::OnFirstSplitterSize(wxSizeEvent& event)
+{
+    auto* splitter = static_cast<wxSplitterWindow*>(event.GetEventObject());
+    splitter->OnSize(event); // the splitter's own handling, gravity included
+    if (splitter->GetClientSize().y < kSashPosition + splitter->GetMinimumPaneSize())
+        return;
+    splitter->SetSashPosition(kSashPosition);
+    splitter->Unbind(wxEVT_SIZE, &wxCorvaneFrame::OnFirstSplitterSize, this);
 }
 
 void wxCorvaneFrame::OnMenu(wxCommandEvent& event)
@@ -307,11 +325,17 @@ void wxCorvaneFrame::OnPlotCtrl(wxPlotCtrlEvent& event)
     SetStatusText(wxString::FromUTF8(text), 0);
 }
 
+wxString wxCorvaneFrame::aboutMessage() const
+{
+    // The toolkit this program runs on, not the one it was first built with.
+    return wxString::FromUTF8(palvex::app::about_message(
+        to_path(wxGetLibraryVersionInfo().GetVersionString()), to_path(wxGetOsDescription())));
+}
+
 void wxCorvaneFrame::showAbout()
 {
-    wxMessageDialog box(
-        this, wxString::FromUTF8(palvex::app::about_message(to_path(wxGetOsDescription()))),
-        wxString::FromUTF8(palvex::app::about_caption()), wxOK | wxSTAY_ON_TOP, wxDefaultPosition);
+    wxMessageDialog box(this, aboutMessage(), wxString::FromUTF8(palvex::app::about_caption()),
+                        wxOK | wxSTAY_ON_TOP, wxDefaultPosition);
     box.SetSize(100, 100, 200, 200, wxSIZE_AUTO);
     box.ShowModal();
 }
@@ -448,4 +472,17 @@ bool wxCorvaneFrame::askBatchFiles(std::vector<std::string>& names)
     for (const wxString& n : chosen)
         names.push_back(to_path(n));
     return true;
+}
+
+void wxCorvaneFrame::showWriteError(const std::string& path, bool opened, int errorNumber)
+{
+    // The toolkit's own messages for a file it cannot open or write, with the
+    // path and the system's reason; the active log target shows them (a
+    // message box in the program).
+    const wxString name = wxString::FromUTF8(path);
+    const wxString format = opened ? _("Write error on file '%s'") : _("can't open file '%s'");
+    if (errorNumber != 0)
+        wxLogSysError(errorNumber, format, name);
+    else
+        wxLogError(format, name);
 }

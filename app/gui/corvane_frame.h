@@ -80,6 +80,9 @@ public:
     void SavePredictions(const wxString& path);
     void SaveSelected(const wxString& path, int curveIndex);
 
+    // The About box's message.
+    wxString aboutMessage() const;
+
     MethodsDlg* methodsDialog() const { return methodsDlg; }
     wxPlotCtrl* plot() const { return plotCtrl; }
     wxTextCtrl* textPane() const { return infoText; }
@@ -104,8 +107,11 @@ public:
     int activeCurve() const override;
     bool askSaveFile(std::string& path) override;
     bool askBatchFiles(std::vector<std::string>& names) override;
+    void showWriteError(const std::string& path, bool opened, int errorNumber) override;
 
 private:
+    // Places the sash once the splitter has its real size.
+    void OnFirstSplitterSize(wxSizeEvent& event);
     void addTaggedCurve(const doubleVector& values, const wxGenericPen& pen, long tag);
     void showAbout();
 

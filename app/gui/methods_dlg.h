@@ -98,6 +98,7 @@ private:
     void CreateGUIControls();
     void Override();
     void LayoutControls();
+    void bindHandlers();
     // Copies every control into the record; the stop request is cleared
     // only when clearStop.
     void copyAll(bool clearStop);
@@ -120,6 +121,4 @@ private:
     wxStaticText* WxStaticTextTime = nullptr;
     // Every control of the panel by id, in creation order.
     std::map<int, wxWindow*> controls;
-
-    wxDECLARE_EVENT_TABLE();
 };

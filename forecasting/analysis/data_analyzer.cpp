@@ -118,7 +118,8 @@ std::string range_heading(const char* text, long long from, long long to)
 
 } // namespace
 
-DataAnalyzer::DataAnalyzer(Settings* s, unsigned v) : settings(s), validationLength(v)
+DataAnalyzer::DataAnalyzer(Settings* s, unsigned v)
+    : settings(s), validationLength(v), learnedBases(new RuleBaseCache())
 {
     initGlobalResults();
 }
@@ -157,9 +158,12 @@ void DataAnalyzer::initComponentPredictors()
 void DataAnalyzer::initRuleComponentPredictor()
 {
     for (long long v = settings->ruleInputsFrom; v <= settings->ruleInputsTo; ++v)
-        if (v >= 0)
-            componentPredictors.emplace_back(PredictorPtr(new RulePredictor(unsigned(v))),
+        if (v >= 0) {
+            auto* p = new RulePredictor(unsigned(v));
+            p->shareLearning(learnedBases);
+            componentPredictors.emplace_back(PredictorPtr(p),
                                              "IntRule[v=" + str(unsigned(v)) + "]");
+        }
 }
 
 template <class Build> void DataAnalyzer::forEachInputArray(Build&& build)
@@ -190,22 +194,24 @@ template <class Build> void DataAnalyzer::forEachInputArray(Build&& build)
 void DataAnalyzer::initLinguisticComponentPredictor()
 {
     forEachInputArray([this](const VariableArray& inputs, const std::string& d) {
-        componentPredictors.emplace_back(
-            PredictorPtr(new LinguisticPredictor(inputs, VariablePtr(new ValueVar(1)))),
-            "Ling[v=" + d + "]");
-        componentPredictors.emplace_back(
-            PredictorPtr(new LinguisticPredictor(inputs, VariablePtr(new DifferenceVar(1, 1, 1)))),
-            "LingD[v=" + d + "]");
+        auto* value = new LinguisticPredictor(inputs, VariablePtr(new ValueVar(1)));
+        value->shareLearning(learnedBases);
+        componentPredictors.emplace_back(PredictorPtr(value), "Ling[v=" + d + "]");
+        auto* diff = new LinguisticPredictor(inputs, VariablePtr(new DifferenceVar(1, 1, 1)));
+        diff->shareLearning(learnedBases);
+        componentPredictors.emplace_back(PredictorPtr(diff), "LingD[v=" + d + "]");
     });
 }
 
 void DataAnalyzer::initIndependentLinguisticComponentPredictor()
 {
     forEachInputArray([this](const VariableArray& inputs, const std::string& d) {
-        componentPredictors.emplace_back(PredictorPtr(new IndependentValueLingPredictor(inputs)),
-                                         "Indep Ling[v=" + d + "]");
-        componentPredictors.emplace_back(PredictorPtr(new IndependentDiffLingPredictor(inputs)),
-                                         "Indep LingD[v=" + d + "]");
+        auto* value = new IndependentValueLingPredictor(inputs);
+        value->shareLearning(learnedBases);
+        componentPredictors.emplace_back(PredictorPtr(value), "Indep Ling[v=" + d + "]");
+        auto* diff = new IndependentDiffLingPredictor(inputs);
+        diff->shareLearning(learnedBases);
+        componentPredictors.emplace_back(PredictorPtr(diff), "Indep LingD[v=" + d + "]");
     });
 }
 

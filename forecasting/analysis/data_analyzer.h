@@ -8,6 +8,7 @@
 #include "forecasting/analysis/serie_analyzer.h"
 #include "forecasting/analysis/serie_info.h"
 #include "forecasting/analysis/settings.h"
+#include "forecasting/linguistic/rule_base_cache.h"
 #include "forecasting/series/predictor.h"
 #include "numerics/core/yasper.h"
 
@@ -60,6 +61,9 @@ private:
     // Calls build(inputs, number of inputs as text) for every input array
     // of the linguistic groups, in building order.
     template <class Build> void forEachInputArray(Build&& build);
+
+    // The rule bases that the fuzzy components learn, shared between them.
+    yasper::ptr<RuleBaseCache> learnedBases;
 };
 
 } // namespace data

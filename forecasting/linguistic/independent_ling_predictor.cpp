@@ -32,8 +32,11 @@ std::string IndependentLingPredictor::description()
     for (unsigned h = 0; h < predictions.size(); ++h) {
         if (memo && h < memo->size() && (*memo)[h].known)
             d += (*memo)[h].description;
-        else
-            d += LinguisticPredictor(values, inputs, getOutputVariable(h)).getDescription();
+        else {
+            LinguisticPredictor model(values, inputs, getOutputVariable(h));
+            model.shareLearning(sharedBases);
+            d += model.getDescription();
+        }
     }
     return d + "]";
 }
@@ -47,6 +50,7 @@ double IndependentLingPredictor::computePrediction(unsigned h)
     // The temporary model binds the shared inputs to itself; whoever reads
     // them next binds them again.
     LinguisticPredictor model(values, inputs, getOutputVariable(h));
+    model.shareLearning(sharedBases);
     Horizon result;
     result.forecast = model.computePrediction(h);
     result.description = model.description();
@@ -59,6 +63,11 @@ double IndependentLingPredictor::computePrediction(unsigned h)
         memo->resize(h + 1);
     (*memo)[h] = std::move(result);
     return (*memo)[h].forecast;
+}
+
+void IndependentLingPredictor::shareLearning(yasper::ptr<RuleBaseCache> cache)
+{
+    sharedBases = std::move(cache);
 }
 
 VariableArray IndependentLingPredictor::getVariables(unsigned h)

@@ -6,6 +6,7 @@
 // Only the output variable differs between horizons: the value h + 1 steps
 // ahead, or its difference to the current value.
 
+#include "forecasting/linguistic/rule_base_cache.h"
 #include "forecasting/linguistic/training_memo.h"
 #include "forecasting/linguistic/variable_array.h"
 #include "forecasting/series/cached_predictor.h"
@@ -33,6 +34,10 @@ public:
     // The inputs followed by the output variable of horizon h.
     VariableArray getVariables(unsigned h);
 
+    // The models of every horizon learn through a cache shared with other
+    // models from now on.
+    void shareLearning(yasper::ptr<RuleBaseCache> cache);
+
 protected:
     VariableArray inputs;
 
@@ -44,6 +49,7 @@ private:
         std::string description;
     };
     TrainingMemo<std::vector<Horizon>> learned;
+    yasper::ptr<RuleBaseCache> sharedBases;
 };
 
 // Output S(t + h + 1).

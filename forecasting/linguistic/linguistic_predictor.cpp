@@ -34,23 +34,35 @@ std::string LinguisticPredictor::description()
     return d + "}]";
 }
 
+void LinguisticPredictor::shareLearning(yasper::ptr<RuleBaseCache> cache)
+{
+    sharedBases = std::move(cache);
+}
+
 void LinguisticPredictor::getReady()
 {
     variables.setData(this);
-    if (yasper::ptr<CRuleBase>* base = learned.find(values)) {
-        ruleBase = *base;
+    if (Learned* hit = learned.find(values)) {
+        ruleBase = hit->base;
         return;
     }
     // Training comes before any forecast is stored, so the rows hold known
     // values only.
-    yasper::ptr<CRuleBase> base = learn_rule_base(variables.getValues());
-    ruleBase = base;
-    learned.remember(values, std::move(base));
+    const doubleMatrix m = variables.getValues();
+    Learned entry;
+    entry.base = sharedBases ? sharedBases->learn(m) : learn_rule_base(m);
+    ruleBase = entry.base;
+    learned.remember(values, std::move(entry));
 }
 
 double LinguisticPredictor::computePrediction(unsigned h)
 {
     checkReady();
+    // The same values and base give the same forecasts.
+    Learned* memo = learned.find(values);
+    if (memo && memo->base == ruleBase && h < memo->forecasts.size())
+        return memo->forecasts[h];
+
     // Another predictor over the same variables may have bound them since.
     variables.setData(this);
     const long long index = static_cast<long long>(size()) + h;
@@ -62,7 +74,13 @@ double LinguisticPredictor::computePrediction(unsigned h)
     for (unsigned i = 0; i < in.size(); ++i)
         x[i] = in[i];
     const double y = infer(*ruleBase, std::move(x));
-    return variables.getOutputVariable()->setValue(t, y);
+    const double forecast = variables.getOutputVariable()->setValue(t, y);
+    // Horizons come in increasing order after a training; a direct call for
+    // a later horizon is not remembered.
+    memo = learned.find(values);
+    if (memo && memo->base == ruleBase && h == memo->forecasts.size())
+        memo->forecasts.push_back(forecast);
+    return forecast;
 }
 
 } // namespace data

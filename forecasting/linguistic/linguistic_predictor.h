@@ -7,12 +7,14 @@
 // learned base (shared with its memo of earlier trainings); the variables are
 // shared with other predictors and are bound to this one before every use.
 
+#include "forecasting/linguistic/rule_base_cache.h"
 #include "forecasting/linguistic/training_memo.h"
 #include "forecasting/linguistic/variable_array.h"
 #include "forecasting/series/cached_predictor.h"
 #include "numerics/core/yasper.h"
 
 #include <string>
+#include <vector>
 
 class CRuleBase;
 
@@ -42,13 +44,21 @@ public:
     // or "values.txt" that cannot be written is passed over silently; a base
     // the file cannot hold throws std::runtime_error and writes neither.
     void saveRuleBase(char* path);
+    // Learns through a cache shared with other models from now on.
+    void shareLearning(yasper::ptr<RuleBaseCache> cache);
 
 protected:
     VariableArray variables;
     yasper::ptr<CRuleBase> ruleBase;
 
 private:
-    TrainingMemo<yasper::ptr<CRuleBase>> learned;
+    // What one set of known values gave: the base and the forecasts so far.
+    struct Learned {
+        yasper::ptr<CRuleBase> base;
+        std::vector<double> forecasts;
+    };
+    TrainingMemo<Learned> learned;
+    yasper::ptr<RuleBaseCache> sharedBases;
 };
 
 } // namespace data

@@ -65,9 +65,15 @@ void RulePredictor::getReady()
         ruleBase = *base;
         return;
     }
-    yasper::ptr<CRuleBase> base = learn_rule_base(getData());
+    const doubleMatrix m = getData();
+    yasper::ptr<CRuleBase> base = sharedBases ? sharedBases->learn(m) : learn_rule_base(m);
     ruleBase = base;
     learned.remember(values, std::move(base));
+}
+
+void RulePredictor::shareLearning(yasper::ptr<RuleBaseCache> cache)
+{
+    sharedBases = std::move(cache);
 }
 
 double RulePredictor::predictValue(InfInput& inputs)

@@ -5,6 +5,7 @@
 // step at a time and feeding its forecasts back as inputs. It owns its
 // learned base (shared with its memo of earlier trainings).
 
+#include "forecasting/linguistic/rule_base_cache.h"
 #include "forecasting/linguistic/training_memo.h"
 #include "forecasting/series/predictor.h"
 #include "numerics/core/yasper.h"
@@ -46,11 +47,15 @@ public:
     // clamps its inputs in place).
     double predictValue(InfInput& inputs);
 
+    // Learns through a cache shared with other models from now on.
+    void shareLearning(yasper::ptr<RuleBaseCache> cache);
+
 private:
     unsigned v;
     yasper::ptr<CRuleBase> ruleBase;
     doubleVector forecasts; // entry h: the forecast of horizon h
     TrainingMemo<yasper::ptr<CRuleBase>> learned;
+    yasper::ptr<RuleBaseCache> sharedBases;
 };
 
 } // namespace data

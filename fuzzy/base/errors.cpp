@@ -1,7 +1,8 @@
 #include "fuzzy/base/errors.h"
 
-#include <cstring>
+#include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "fuzzy/base/strman.h"
 
@@ -26,14 +27,14 @@ void ESyntax::display()
     if (m_pos != 0) {
         out << " (at pos. " << m_pos << ")\n";
         if (m_pos > 0) {
-            int len = static_cast<int>(std::strlen(m_text));
-            int pos = m_pos > len ? len : m_pos;
+            // The marker is drawn on a copy, so the text stays for the next call.
+            std::string marked(m_text);
+            const std::size_t pos = std::min(static_cast<std::size_t>(m_pos), marked.size());
             if (pos > 0) {
-                for (int i = 0; i < pos - 1; ++i)
-                    m_text[i] = '-';
-                m_text[pos - 1] = '>';
+                marked.replace(0, pos - 1, pos - 1, '-');
+                marked[pos - 1] = '>';
             }
-            out << m_text;
+            out << marked;
         }
     }
     out << "\n";

@@ -15,7 +15,8 @@ public:
     ESyntax(const ESyntax&) = delete;
     ESyntax& operator=(const ESyntax&) = delete;
 
-    // Diagnostic output on standard output; marks the position in m_text.
+    // Diagnostic output on standard output, with a marker line that points
+    // at the position; m_text itself is left as it is.
     void display();
 
     char* m_msg;

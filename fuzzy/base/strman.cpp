@@ -57,11 +57,11 @@ char*& skipnl(char*& p)
     return p;
 }
 
-char*& skipnlback(char*& p)
+char*& skipnlback(char*& p, const char* begin)
 {
-    if (isNl(p[-1])) {
+    if (p > begin && isNl(p[-1])) {
         --p;
-        if (isNl(p[-1]) && p[-1] != p[0])
+        if (p > begin && isNl(p[-1]) && p[-1] != p[0])
             --p;
     }
     return p;
@@ -74,11 +74,11 @@ char*& nextline(char*& p)
     return skipnl(p);
 }
 
-char*& prevlineend(char*& p)
+char*& prevlineend(char*& p, const char* begin)
 {
-    while (*p && !isNl(*p))
+    while (p > begin && *p && !isNl(*p))
         --p;
-    return skipnlback(p);
+    return skipnlback(p, begin);
 }
 
 char*& nextword(char*& p)

@@ -11,9 +11,12 @@
 bool is_nl(const char* p);
 char*& spaces(char*& p);
 char*& skipnl(char*& p);
-char*& skipnlback(char*& p);
+// The two backward moves never go before begin, the start of the text.
+char*& skipnlback(char*& p, const char* begin);
 char*& nextline(char*& p);
-char*& prevlineend(char*& p);
+// Back to the nearest line break or NUL at or before p (begin when there
+// is none), then skipnlback.
+char*& prevlineend(char*& p, const char* begin);
 char*& nextword(char*& p);
 char*& nextname(char*& p);
 int wcnt2nl(char* p);

@@ -56,9 +56,11 @@ public:
     void SetAtGrow(int nIndex, ARG_TYPE newElement)
     {
         FUZZY_ASSERT(nIndex >= 0, "fuzzy/array");
+        // The argument may refer into this array's buffer, which growing frees.
+        const TYPE value = newElement;
         if (nIndex >= m_nSize)
             SetSize(nIndex + 1, -1);
-        m_pData[nIndex] = newElement;
+        m_pData[nIndex] = value;
     }
     void RemoveAt(int nIndex, int nCount = 1);
     void RemoveAll() { SetSize(0, -1); }

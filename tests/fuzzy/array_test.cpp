@@ -199,6 +199,24 @@ TEST(ValueArray, GrowsLikeThePointerArray)
         EXPECT_EQ(a[i], i);
 }
 
+// An element of the array itself, passed by reference while the array is
+// full: growing frees the buffer the argument points into.
+TEST(ValueArray, AddsItsOwnElementWhileGrowing)
+{
+    CArray<int, const int&> a;
+    a.Add(7);
+    ASSERT_EQ(a.m_nMaxSize, a.GetSize());
+    a.Add(a[0]);
+    for (int i = 2; i < 5; ++i)
+        a.Add(i);
+    ASSERT_EQ(a.m_nMaxSize, a.GetSize());
+    a.SetAtGrow(8, a[1]);
+    ASSERT_EQ(a.GetSize(), 9);
+    EXPECT_EQ(a[1], 7);
+    EXPECT_EQ(a[8], 7);
+    EXPECT_EQ(a[4], 4);
+}
+
 TEST(ArrayDeathTest, IndexAndCountPreconditions)
 {
     CPtrArray a;

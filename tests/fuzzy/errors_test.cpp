@@ -21,6 +21,14 @@ TEST(ESyntax, DisplayMarksThePosition)
               "----->and big\n");
 }
 
+TEST(ESyntax, DisplayTwiceShowsTheTextTwice)
+{
+    ESyntax e("connective expected", 6, "small and big");
+    const std::string once = displayed(e);
+    EXPECT_EQ(displayed(e), once);
+    EXPECT_STREQ(e.m_text, "small and big");
+}
+
 TEST(ESyntax, DisplayVariants)
 {
     struct Case {

@@ -175,14 +175,37 @@ TEST(Strman, LineBreakMovesTreatPairsAsOneBreak)
     EXPECT_EQ(p, text + 6); // "\n\n" is two breaks
     skipnl(p);
     EXPECT_EQ(p, text + 7);
-    skipnlback(p);
+    skipnlback(p, text);
     EXPECT_EQ(p, text + 6);
     p = text + 3;
-    skipnlback(p);
+    skipnlback(p, text);
     EXPECT_EQ(p, text + 1);
     p = text + 4; // on 'b'
-    prevlineend(p);
+    prevlineend(p, text);
     EXPECT_EQ(p, text + 1); // onto the '\n', then back over the '\r'
+}
+
+// Nothing before the buffer is read: a cursor at its start, or a first
+// line without a break before the cursor, stops at the start.
+TEST(Strman, BackwardMovesStopAtTheBufferStart)
+{
+    std::vector<char> buf{'a', 'b', 'c', '\0'};
+    char* begin = buf.data();
+    char* p = begin;
+    skipnlback(p, begin);
+    EXPECT_EQ(p, begin);
+    p = begin + 2;
+    prevlineend(p, begin);
+    EXPECT_EQ(p, begin);
+
+    std::vector<char> broken{'\n', 'x', '\0'};
+    begin = broken.data();
+    p = begin + 1;
+    skipnlback(p, begin);
+    EXPECT_EQ(p, begin); // one break, nothing before it
+    p = begin + 1;
+    prevlineend(p, begin);
+    EXPECT_EQ(p, begin); // onto the '\n'; nothing before it to step over
 }
 
 TEST(Strman, WordsAndNamesUpToTheLineEnd)

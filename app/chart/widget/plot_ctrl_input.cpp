@@ -398,6 +398,10 @@ void wxPlotCtrl::OnKeyDown(wxKeyEvent& e)
         return;
     }
     shiftAlone_ = false;
+    if (e.ControlDown() || e.AltDown()) {
+        e.Skip(); // for the menu accelerators (Alt-X, Ctrl-O)
+        return;
+    }
     switch (key) {
     case WXK_DELETE:
     case WXK_NUMPAD_DELETE:
@@ -436,6 +440,11 @@ void wxPlotCtrl::OnKeyUp(wxKeyEvent& e)
 
 void wxPlotCtrl::OnChar(wxKeyEvent& e)
 {
+    // The letter keys act only without Alt or Ctrl: Alt-X is the menu's exit.
+    if (e.ControlDown() || e.AltDown()) {
+        e.Skip();
+        return;
+    }
     int c = e.GetUnicodeKey();
     if (c == WXK_NONE)
         c = e.GetKeyCode();

@@ -2,13 +2,12 @@
 
 #include "app/core/result_commands.h"
 #include "app/core/results/batch_run.h"
+#include "app/core/results/output_file.h"
 #include "app/core/results/prediction_file.h"
 #include "app/core/results/result_view.h"
 #include "forecasting/analysis/data_analyzer.h"
 
 #include <filesystem>
-#include <fstream>
-#include <locale>
 #include <memory>
 #include <system_error>
 
@@ -56,10 +55,13 @@ SavedCurve chart_curve(ResultHost& host, int curve)
     return SavedCurve{host.curveVariant(curve), host.curveValues(curve)};
 }
 
-void open_for_writing(std::ofstream& file, const std::string& path)
+// Closes the file and tells the user when it could not be written.
+bool finish_or_report(ResultHost& host, OutputFile& file)
 {
-    file.imbue(std::locale::classic());
-    file.open(path, std::ios::out | std::ios::trunc);
+    if (file.finish())
+        return true;
+    host.showWriteError(file.path(), file.opened(), file.errorNumber());
+    return false;
 }
 
 } // namespace
@@ -73,10 +75,9 @@ bool save_predictions(ResultHost& host, const std::string& path)
     for (int c = 0; c < host.curveCount(); ++c)
         if (host.curveVariant(c) >= 0)
             curves.push_back(chart_curve(host, c));
-    std::ofstream file;
-    open_for_writing(file, path);
-    write_predictions(file, result->name, result->serieAnalyzer.results, curves);
-    return true;
+    OutputFile file(path);
+    write_predictions(file.stream(), result->name, result->serieAnalyzer.results, curves);
+    return finish_or_report(host, file);
 }
 
 bool save_selected(ResultHost& host, const std::string& path, int curve)
@@ -88,10 +89,9 @@ bool save_selected(ResultHost& host, const std::string& path, int curve)
     if (selected.variant < 0
         || static_cast<std::size_t>(selected.variant) >= result->serieAnalyzer.results.size())
         return false;
-    std::ofstream file;
-    open_for_writing(file, path);
-    write_selected_prediction(file, result->name, result->serieAnalyzer.results, selected);
-    return true;
+    OutputFile file(path);
+    write_selected_prediction(file.stream(), result->name, result->serieAnalyzer.results, selected);
+    return finish_or_report(host, file);
 }
 
 namespace {

@@ -34,12 +34,14 @@ void draw_results(ResultHost& host);
 
 // Writes the predictions file ("Save all") of every prediction curve that
 // the chart holds, in chart order, to path. Returns false, writing no
-// file, when there is no series result.
+// file, when there is no series result; and false when the file cannot be
+// written, which the host shows to the user.
 bool save_predictions(ResultHost& host, const std::string& path);
 
 // Writes the selected-prediction file of chart curve `curve` to path.
 // Returns false, writing no file, when there is no series result or the
-// curve is not one that a variant drew.
+// curve is not one that a variant drew; and false, shown by the host, when
+// the file cannot be written.
 bool save_selected(ResultHost& host, const std::string& path, int curve);
 
 // The commands above (and the batch of batch_run.h) as the window's

@@ -1,13 +1,14 @@
 #include "app/core/results/batch_run.h"
 
 #include "app/core/result_commands.h"
+#include "app/core/results/output_file.h"
 #include "forecasting/analysis/data_analyzer.h"
 #include "forecasting/analysis/settings.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <locale>
+#include <iostream>
 #include <memory>
 
 namespace palvex {
@@ -18,21 +19,51 @@ const char* const stats_file_name = "stats.txt";
 namespace {
 
 // An output file of the batch. When its name is one of the batch's inputs
-// it stays closed, so that nothing the user chose is overwritten; writes
-// into it are then lost like those into a file that cannot be created.
+// it stays closed, so that nothing the user chose is overwritten, and its
+// text is dropped. Either way, and when the file cannot be written, the
+// batch goes on and says so once on standard error.
 class BatchOutput {
 public:
     BatchOutput(const std::filesystem::path& folder, const std::string& name,
                 const std::vector<std::string>& inputs)
+        : path_((folder / name).string())
     {
-        stream_.imbue(std::locale::classic());
         if (std::find(inputs.begin(), inputs.end(), name) == inputs.end())
-            stream_.open(folder / name, std::ios::out | std::ios::trunc);
+            file_ = std::make_unique<OutputFile>(path_);
+        else
+            std::cerr << "palvex: '" << path_ << "' not written: it is one of the batch's inputs\n";
+        if (file_ && !file_->opened())
+            report();
     }
-    std::ostream& stream() { return stream_; }
+    ~BatchOutput() { finish(); }
+    BatchOutput(const BatchOutput&) = delete;
+    BatchOutput& operator=(const BatchOutput&) = delete;
+
+    std::ostream& stream() { return file_ ? file_->stream() : dropped_; }
+
+    // Everything written so far reaches the file, or the failure is told.
+    void flush()
+    {
+        if (file_ && file_->opened() && !reported_ && !file_->stream().flush())
+            report();
+    }
+    void finish()
+    {
+        if (file_ && !file_->finish() && !reported_)
+            report();
+    }
 
 private:
-    std::ofstream stream_;
+    void report()
+    {
+        reported_ = true;
+        std::cerr << "palvex: " << write_failure_text(path_, file_->errorNumber()) << "\n";
+    }
+
+    std::string path_;
+    std::unique_ptr<OutputFile> file_;
+    std::ofstream dropped_; // never opened
+    bool reported_ = false;
 };
 
 // Ends the computation however the loop is left: the last analyzer goes
@@ -74,7 +105,7 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
             analyzer.report(report.stream());
         }
         analyzer.writeStats(stats.stream());
-        stats.stream().flush();
+        stats.flush();
         settings.watchGUI();
         if (settings.stopRequested)
             break;

@@ -24,7 +24,8 @@ extern const char* const stats_file_name;
 // file in hand. At the end the analyzer is dropped and the computation
 // ended, also when an analysis throws (the exception passes on). The chart
 // is not touched. No output file that is one of the inputs is written: its
-// text is dropped instead.
+// text is dropped instead. An output file that cannot be written is named
+// on standard error, and the batch goes on with the next file.
 void run_batch(ResultHost& host, const std::string& folder, const std::vector<std::string>& names);
 
 } // namespace app

@@ -135,4 +135,37 @@ TEST_F(KeysTest, ArrowKeysMoveTheOriginByATenthOfTheView)
     EXPECT_NEAR(view.m_width, 10, 1e-12);
 }
 
+// With Alt or Ctrl held a key is not the chart's: it goes on to the
+// window's menu accelerators (Alt-X quits) and the view stays.
+TEST_F(KeysTest, KeysWithAltOrCtrlPassOnToTheMenus)
+{
+    plot->SetViewRect(wxRect2DDouble(0, 0, 10, 100));
+    clear();
+    auto send = [&](wxEventType type, int code, bool alt, bool ctrl) {
+        wxKeyEvent e(type);
+        e.m_keyCode = code;
+        e.m_uniChar = static_cast<wxChar>(code);
+        e.SetAltDown(alt);
+        e.SetControlDown(ctrl);
+        e.SetEventObject(plot);
+        return plot->GetEventHandler()->ProcessEvent(e);
+    };
+    for (int code : {'x', 'X', 's', 'e', '.'}) {
+        EXPECT_FALSE(send(wxEVT_CHAR, code, true, false)) << code;
+        EXPECT_FALSE(send(wxEVT_CHAR, code, false, true)) << code;
+    }
+    EXPECT_FALSE(send(wxEVT_KEY_DOWN, WXK_LEFT, false, true));
+    EXPECT_FALSE(send(wxEVT_KEY_DOWN, WXK_DELETE, true, false));
+    const wxRect2DDouble view = plot->GetViewRect();
+    EXPECT_EQ(view.m_x, 0);
+    EXPECT_EQ(view.m_width, 10);
+    EXPECT_EQ(view.m_height, 100);
+    EXPECT_EQ(plot->GetCurveCount(), 3);
+    EXPECT_TRUE(types().empty());
+
+    // Without them the same keys are the chart's.
+    EXPECT_TRUE(send(wxEVT_CHAR, 'x', false, false));
+    EXPECT_NEAR(plot->GetViewRect().m_height, 150, 1e-9);
+}
+
 } // namespace

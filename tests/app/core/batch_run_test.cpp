@@ -157,3 +157,39 @@ TEST_F(BatchTest, NothingWhileAComputationRunsOrWhenCancelled)
 }
 
 } // namespace
+
+namespace {
+
+// A report that cannot be written (a folder stands in its place) is named on
+// standard error, and the batch goes on with the next file.
+TEST_F(BatchTest, UnwritableReportIsToldAndTheBatchGoesOn)
+{
+    std::filesystem::create_directory(dir.path() / "b.txt.out");
+    testing::internal::CaptureStderr();
+    run({"a.txt", "b.txt", "c.txt"});
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(errors.find("cannot write file '" + folder("b.txt.out") + "'"), std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("a.txt.out"), std::string::npos) << errors;
+    EXPECT_EQ(lines_of(dir.read("c.txt.out"))[0], "Serie: gamma");
+    EXPECT_EQ(lines_of(dir.read("stats.txt")).size(), 3u);
+    EXPECT_EQ(host.taken.size(), 3u);
+}
+
+TEST_F(BatchTest, UnwritableFiguresFileIsToldOnceAndReportsAreStillWritten)
+{
+    std::filesystem::create_directory(dir.path() / "stats.txt");
+    testing::internal::CaptureStderr();
+    run({"a.txt", "b.txt"});
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    const std::string told = "cannot write file '" + folder("stats.txt") + "'";
+    const std::size_t at = errors.find(told);
+    EXPECT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(told, at + 1), std::string::npos) << errors;
+    EXPECT_TRUE(dir.exists("a.txt.out"));
+    EXPECT_EQ(lines_of(dir.read("b.txt.out"))[0], "Serie: beta");
+}
+
+} // namespace

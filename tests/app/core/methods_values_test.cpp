@@ -148,3 +148,90 @@ TEST(MethodsValues, HandlersWriteNothingWhileComputing)
 }
 
 } // namespace
+
+namespace {
+
+using palvex::app::click_handler_name;
+using palvex::app::ControlDef;
+using palvex::app::copy_handler_name;
+using palvex::app::find_control;
+using palvex::app::methods_controls;
+
+// The handlers the dialog binds, by control: 7 spin changes, 25 idle-time
+// copies and 4 clicks; the prediction-values spin has none.
+TEST(MethodsControls, EveryBoundControlNamesItsHandler)
+{
+    struct Bound {
+        int id;
+        const char* copy;
+        const char* click;
+    };
+    const Bound bound[] = {
+        {1448, "WxSpinCtrlPredUpdated", ""},
+        {1450, "WxSpinCtrlInvFromUpdated", ""},
+        {1452, "WxSpinCtrlInvToUpdated", ""},
+        {1454, "", "WxButtonRecomputeClick"},
+        {1459, "WxCheckBoxAvgUpdateUI", ""},
+        {1461, "WxCheckBoxLinearUpdateUI", ""},
+        {1462, "WxCheckBoxWintersUpdateUI", ""},
+        {1463, "WxCheckBoxSecondUpdateUI", "WxCheckBoxSecondClick"},
+        {1464, "WxSpinCtrl1UpdateUI", ""},
+        {1465, "WxSpinCtrl2UpdateUI", ""},
+        {1467, "WxSpinCtrl3UpdateUI", ""},
+        {1468, "WxSpinCtrl4UpdateUI", ""},
+        {1471, "WxCheckBoxIntRuleUpdateUI", ""},
+        {1472, "", "WxButtonSelSaveClick"},
+        {1473, "", "WxButtonAllSaveClick"},
+        {1481, "WxCheckBoxInvUpdateUI", ""},
+        {1490, "WxSpinCtrlVarsFromUpdated", ""},
+        {1492, "WxSpinCtrlVarsToUpdated", ""},
+        {1497, "WxCheckBoxLingUpdateUI", ""},
+        {1498, "WxCheckBoxIndepLingUpdateUI", ""},
+        {1500, "WxCheckBoxValueUpdateUI", ""},
+        {1501, "WxCheckBoxDiffUpdateUI", ""},
+        {1502, "WxCheckBoxDiff2UpdateUI", ""},
+        {1508, "WxSpinCtrlValFromUpdateUI", ""},
+        {1509, "WxSpinCtrlValToUpdateUI", ""},
+        {1513, "WxSpinCtrlDiffFromUpdateUI", ""},
+        {1515, "WxSpinCtrlDiffToUpdateUI", ""},
+        {1519, "WxSpinCtrlDiff2FromUpdateUI", ""},
+        {1521, "WxSpinCtrlDiff2ToUpdateUI", ""},
+        {1525, "WxSpinCtrlTotFromUpdateUI", ""},
+        {1527, "wxSpinCtrlTotToUpdateUI", ""},
+        {1534, "WxCheckBoxMultiplicativeUpdateUI", ""},
+        {1535, "WxCheckBoxAdditiveUpdateUI", ""},
+        {1538, "WxSpinCtrlTrainUpdated", ""},
+        {1543, "WxSpinCtrl5Updated", ""},
+    };
+    int named = 0;
+    for (const ControlDef& c : methods_controls()) {
+        const Bound* b = nullptr;
+        for (const Bound& candidate : bound)
+            if (candidate.id == c.id)
+                b = &candidate;
+        EXPECT_EQ(copy_handler_name(c), b ? b->copy : "") << c.id;
+        EXPECT_EQ(click_handler_name(c), b ? b->click : "") << c.id;
+        named += !copy_handler_name(c).empty() + !click_handler_name(c).empty();
+    }
+    EXPECT_EQ(named, 36);
+}
+
+// Every control has a cell of its own in a group that exists.
+TEST(MethodsControls, EveryControlHasAPlaceOfItsOwn)
+{
+    const auto groups = palvex::app::methods_layout_groups().size();
+    for (const ControlDef& c : methods_controls()) {
+        EXPECT_LT(static_cast<std::size_t>(c.cell.group), groups) << c.id;
+        for (const ControlDef& other : methods_controls()) {
+            if (other.id == c.id || other.cell.group != c.cell.group
+                || other.cell.row != c.cell.row)
+                continue;
+            const bool apart = other.cell.column >= c.cell.column + c.cell.span
+                || c.cell.column >= other.cell.column + other.cell.span;
+            EXPECT_TRUE(apart) << c.id << " and " << other.id;
+        }
+    }
+    EXPECT_EQ(find_control(1535)->cell.row + 1, find_control(1534)->cell.row); // additive above
+}
+
+} // namespace

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace resultstest {
@@ -186,6 +187,10 @@ public:
         names = batchNames;
         return !batchNames.empty();
     }
+    void showWriteError(const std::string& path, bool, int errorNumber) override
+    {
+        writeErrors.push_back({path, errorNumber});
+    }
 
     // An analysis whose series result holds the given variants, as if the
     // analyzer had evaluated them.
@@ -210,6 +215,7 @@ public:
     int active = -1;
     std::string savePath;
     std::vector<std::string> batchNames;
+    std::vector<std::pair<std::string, int>> writeErrors;
 };
 
 using Scratch = testsupport::ScratchDir;

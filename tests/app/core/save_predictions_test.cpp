@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 
@@ -174,6 +176,34 @@ TEST_F(SaveCommandTest, CancelledDialogWritesNothing)
     commands->saveSelected();
     EXPECT_EQ(host.saveDialogs, 2);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file that cannot be written is told to the user, and nothing is left.
+TEST_F(SaveCommandTest, UnwritableFileIsShownAndNothingIsWritten)
+{
+    const std::string missing = (dir.path() / "missing" / "all.txt").string();
+    host.savePath = missing;
+    commands->saveAll();
+    ASSERT_EQ(host.writeErrors.size(), 1u);
+    EXPECT_EQ(host.writeErrors[0].first, missing);
+    EXPECT_EQ(host.writeErrors[0].second, ENOENT);
+    EXPECT_FALSE(fs::exists(missing));
+
+    // A folder where the file should be.
+    fs::create_directory(dir.path() / "sel.txt");
+    host.savePath = (dir.path() / "sel.txt").string();
+    host.active = 1;
+    commands->saveSelected();
+    ASSERT_EQ(host.writeErrors.size(), 2u);
+    EXPECT_EQ(host.writeErrors[1].first, host.savePath);
+    EXPECT_EQ(host.writeErrors[1].second, EISDIR);
+    EXPECT_FALSE(palvex::app::save_predictions(host, missing));
 }
 
 } // namespace

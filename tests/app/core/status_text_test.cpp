@@ -25,8 +25,8 @@ TEST(AboutText, CaptionAndMessage)
 {
     EXPECT_STREQ(program_title, "Palvex ver.0.4");
     EXPECT_EQ(about_caption(), "About Palvex ver.0.4");
-    const std::string m = about_message("Linux 6.1 x86_64");
-    const std::string head = "Welcome to wxWidgets 2.8.9!\n\nThis is thePalvex ver.0.4\n running "
+    const std::string m = about_message("wxWidgets 3.2.2", "Linux 6.1 x86_64");
+    const std::string head = "Welcome to wxWidgets 3.2.2!\n\nThis is thePalvex ver.0.4\n running "
                              "under Linux 6.1 x86_64.\n\n"
                              " Plot controls:\n\nMove origin: Scrollbars, left-mouse drag on axis "
                              "labels, arrow keys,\n";
@@ -42,7 +42,9 @@ TEST(AboutText, CaptionAndMessage)
                "Select points: shift + left mouse drag to select area.\n"),
         std::string::npos);
     // A percent sign in the system's name stays as it is.
-    EXPECT_NE(about_message("50%s").find("running under 50%s."), std::string::npos);
+    EXPECT_NE(about_message("wx%s", "50%s")
+                  .find("wx%s!\n\nThis is thePalvex ver.0.4\n running under 50%s."),
+              std::string::npos);
 }
 
 } // namespace

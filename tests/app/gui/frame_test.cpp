@@ -9,6 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/versioninfo.h>
 
 namespace {
 
@@ -243,6 +245,20 @@ TEST_F(FrameTest, SettingsReportIntoTheDialogAndLetEventsThrough)
     frame->CallAfter([&handled] { handled = true; });
     record.watchGUI();
     EXPECT_TRUE(handled);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameTest, AboutNamesTheToolkitItRunsOn)
+{
+    const wxString message = frame->aboutMessage();
+    const wxString toolkit = wxGetLibraryVersionInfo().GetVersionString();
+    EXPECT_TRUE(message.StartsWith("Welcome to " + toolkit + "!\n\nThis is thePalvex ver.0.4\n"))
+        << message;
+    EXPECT_EQ(message.Find("2.8.9"), wxNOT_FOUND);
+    EXPECT_NE(message.Find(" running under " + wxGetOsDescription() + ".\n"), wxNOT_FOUND);
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/log.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <cerrno>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -227,6 +230,47 @@ TEST_F(ResultsGuiTest, BatchLeavesTheChartAndNoAnalysis)
     // No result remains to save.
     frame->SavePredictions((dir.path() / "after.txt").string());
     EXPECT_FALSE(fs::exists(dir.path() / "after.txt"));
+}
+
+// The toolkit's messages while it lives, kept instead of shown.
+class CapturedLog : public wxLog {
+public:
+    CapturedLog() : previous(wxLog::SetActiveTarget(this)) { }
+    ~CapturedLog() override { wxLog::SetActiveTarget(previous); }
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level <= wxLOG_Error)
+            errors.push_back(text);
+    }
+
+private:
+    wxLog* previous;
+};
+
+TEST_F(ResultsGuiTest, SavingIntoAMissingFolderShowsTheErrorAndWritesNothing)
+{
+    frame->openSeriesFile(sample);
+    chooseLinear(false);
+    clickRecompute();
+    ASSERT_EQ(chart()->GetCurveCount(), 2);
+
+    const fs::path missing = dir.path() / "missing";
+    CapturedLog log;
+    frame->SavePredictions((missing / "all.txt").string());
+    chart()->SetActiveIndex(0);
+    frame->SaveSelected((missing / "sel.txt").string(), 0);
+    wxLog::FlushActive();
+
+    ASSERT_EQ(log.errors.size(), 2u);
+    for (const char* name : {"all.txt", "sel.txt"}) {
+        const wxString& error = log.errors[name[0] == 'a' ? 0 : 1];
+        EXPECT_NE(error.Find((missing / name).string()), wxNOT_FOUND) << error;
+        EXPECT_NE(error.Find(wxSysErrorMsgStr(ENOENT)), wxNOT_FOUND) << error;
+    }
+    EXPECT_FALSE(fs::exists(missing));
 }
 
 } // namespace

@@ -123,12 +123,14 @@ public:
         scratch_->write("comma",
                         "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\n"
                         "grouping -1\nEND LC_NUMERIC\n");
-        const std::string cmd = "localedef -c -i '" + dir + "/comma' -f UTF-8 '" + dir
-            + "/xx_XX.UTF-8' >/dev/null 2>&1";
+        // Only LC_NUMERIC is defined (-c: the others are missing) and no
+        // character map is named, so no locale sources are needed.
+        const std::string cmd
+            = "localedef -c -i '" + dir + "/comma' '" + dir + "/xx_XX' >/dev/null 2>&1";
         if (std::system(cmd.c_str()) == -1)
             return;
         ::setenv("LOCPATH", dir.c_str(), 1);
-        if (!std::setlocale(LC_NUMERIC, "xx_XX.UTF-8") || !comma())
+        if (!std::setlocale(LC_NUMERIC, "xx_XX") || !comma())
             std::setlocale(LC_NUMERIC, "C");
     }
     ~CommaNumericLocale()

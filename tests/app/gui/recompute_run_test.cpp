@@ -1,0 +1,101 @@
+// A Recompute with the methods dialog's defaults (1568 fuzzy variants) seen
+// from the window while it runs: the window is live only through the
+// analysis' yields after each variant, so a timer looks at it then.
+
+#include "gui_fixture.h"
+
+#include "app/gui/methods_dlg.h"
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/timer.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+class RecomputeRunTest : public guitest::FrameTest {
+protected:
+    void SetUp() override
+    {
+        guitest::FrameTest::SetUp();
+        std::ifstream in(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        frame->openSeriesFile(dir.write("AirPassengers.txt", text.str()));
+        gauge = dynamic_cast<wxGauge*>(frame->methodsDialog()->FindWindow(1496));
+        ASSERT_NE(gauge, nullptr);
+    }
+
+    void clickRecompute()
+    {
+        wxCommandEvent click(wxEVT_BUTTON, 1454);
+        frame->methodsDialog()->WxButtonRecomputeClick(click);
+    }
+
+    // Runs a default Recompute; every tick of a 1 ms timer during the run
+    // records the gauge's value and then calls `act` with the values so far.
+    template <class Act> void runWatching(Act act)
+    {
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!running)
+                return;
+            seen.push_back(gauge->GetValue());
+            act(seen);
+        });
+        timer.Start(1);
+        running = true;
+        clickRecompute();
+        running = false;
+        timer.Stop();
+    }
+
+    wxGauge* gauge = nullptr;
+    std::vector<int> seen;
+    bool running = false;
+};
+
+TEST_F(RecomputeRunTest, GaugeRisesDuringTheRunAndStopEndsIt)
+{
+    int stoppedAt = -1;
+    runWatching([&](const std::vector<int>& values) {
+        // Stop once the gauge has moved on twice.
+        if (stoppedAt < 0 && values.back() > 0
+            && std::count_if(values.begin(), values.end(),
+                             [&](int v) { return v > 0 && v < values.back(); })
+                > 0) {
+            stoppedAt = values.back();
+            clickRecompute(); // the button reads "Stop" now
+        }
+    });
+    ASSERT_GE(stoppedAt, 0) << "the run ended before the gauge was seen moving";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(gauge->GetRange(), 1568);
+    // The variant in hand was the last one evaluated.
+    EXPECT_LE(gauge->GetValue(), stoppedAt + 1);
+    EXPECT_LT(gauge->GetValue(), 1567);
+    EXPECT_EQ(static_cast<wxButton*>(frame->methodsDialog()->FindWindow(1454))->GetLabel(),
+              "Recompute");
+    EXPECT_FALSE(frame->computing());
+}
+
+TEST_F(RecomputeRunTest, ClosingTheMainWindowDuringARunEndsItAndCloses)
+{
+    int closedAt = -1;
+    runWatching([&](const std::vector<int>& values) {
+        if (closedAt < 0 && values.back() > 0) {
+            closedAt = values.back();
+            frame->Close();
+        }
+    });
+    ASSERT_GE(closedAt, 0) << "the run ended before the gauge was seen moving";
+    // The window waited for the run to end, which came after the variant in
+    // hand, and then closed.
+    EXPECT_TRUE(wxPendingDelete.Member(frame));
+    EXPECT_LE(seen.back(), closedAt + 1);
+}
+
+} // namespace

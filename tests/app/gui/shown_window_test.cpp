@@ -1,0 +1,256 @@
+// The main window shown on the display, as a user meets it: the sash, the
+// exit key and what the gauge draws. The toolkit lays windows out and paints
+// them when events are handled, so each test lets events through until what
+// it waits for has happened (or a bound of rounds has passed).
+#include "gui_fixture.h"
+
+#include "app/chart/widget/plot_ctrl.h"
+#include "app/gui/methods_dlg.h"
+
+#include <wx/checkbox.h>
+#include <wx/gauge.h>
+#include <wx/splitter.h>
+#include <wx/utils.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+
+namespace {
+
+using guitest::FrameTest;
+
+// Handles events until done() holds, at most `rounds` times; returns done().
+bool handle_events_until(const std::function<bool()>& done, int rounds = 300)
+{
+    for (int i = 0; i < rounds && !done(); ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return done();
+}
+
+void handle_events(int rounds)
+{
+    handle_events_until([] { return false; }, rounds);
+}
+
+class ShownFrameTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        frame->Show(true);
+        handle_events(20);
+    }
+    wxSplitterWindow* splitter() const
+    {
+        return dynamic_cast<wxSplitterWindow*>(wxWindow::FindWindowByName("splitter", frame));
+    }
+    template <class T> T* control(int id)
+    {
+        T* w = dynamic_cast<T*>(frame->methodsDialog()->FindWindow(id));
+        EXPECT_NE(w, nullptr) << id;
+        return w;
+    }
+    // A Recompute of the sample with Linear and Winters, one season length.
+    void recomputeLinearAndWinters()
+    {
+        frame->openSeriesFile(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt");
+        control<wxCheckBox>(1461)->SetValue(true);
+        control<wxCheckBox>(1462)->SetValue(true);
+        wxCommandEvent click(wxEVT_BUTTON, 1454);
+        frame->methodsDialog()->WxButtonRecomputeClick(click);
+    }
+};
+
+TEST_F(ShownFrameTest, SashStandsAt300Pixels)
+{
+    ASSERT_NE(splitter(), nullptr);
+    EXPECT_GT(splitter()->GetClientSize().y, 350);
+    EXPECT_EQ(splitter()->GetSashPosition(), 300);
+    EXPECT_DOUBLE_EQ(splitter()->GetSashGravity(), 0.9);
+
+    // Later resizes share out by the gravity as before.
+    const int height = splitter()->GetClientSize().y;
+    frame->SetSize(frame->GetSize() + wxSize(0, 100));
+    ASSERT_TRUE(handle_events_until([&] { return splitter()->GetClientSize().y == height + 100; }));
+    EXPECT_EQ(splitter()->GetSashPosition(), 390);
+}
+
+// Keys typed on the display's keyboard through the X server's test
+// extension, so that they take the way a user's keys take (the toolkit's
+// menu accelerators included). Loaded at run time: the tests link no X
+// library of their own.
+class XKeyboard {
+public:
+    XKeyboard()
+    {
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
+        void* xtest = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!x11 || !xtest)
+            return;
+        open_ = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+        keycode_ = reinterpret_cast<KeysymToKeycode>(dlsym(x11, "XKeysymToKeycode"));
+        flush_ = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+        close_ = reinterpret_cast<Flush>(dlsym(x11, "XCloseDisplay"));
+        fake_ = reinterpret_cast<FakeKey>(dlsym(xtest, "XTestFakeKeyEvent"));
+        move_ = reinterpret_cast<FakeMotion>(dlsym(xtest, "XTestFakeMotionEvent"));
+        if (open_ && keycode_ && flush_ && close_ && fake_ && move_)
+            display_ = open_(nullptr);
+    }
+    ~XKeyboard()
+    {
+        if (display_)
+            close_(display_);
+    }
+    bool ready() const { return display_ != nullptr; }
+
+    // Without a window manager the keys go to the window under the pointer.
+    void pointTo(wxPoint screen)
+    {
+        move_(display_, -1, screen.x, screen.y, 0);
+        flush_(display_);
+    }
+
+    // Presses the keys in order and releases them in reverse order.
+    void type(std::initializer_list<unsigned long> keysyms)
+    {
+        for (unsigned long k : keysyms)
+            fake_(display_, keycode_(display_, k), 1, 0);
+        for (auto k = std::rbegin(keysyms); k != std::rend(keysyms); ++k)
+            fake_(display_, keycode_(display_, *k), 0, 0);
+        flush_(display_);
+    }
+
+private:
+    using OpenDisplay = void* (*)(const char*);
+    using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
+    using Flush = int (*)(void*);
+    using FakeKey = int (*)(void*, unsigned, int, unsigned long);
+    using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+    OpenDisplay open_ = nullptr;
+    KeysymToKeycode keycode_ = nullptr;
+    Flush flush_ = nullptr;
+    Flush close_ = nullptr;
+    FakeKey fake_ = nullptr;
+    FakeMotion move_ = nullptr;
+    void* display_ = nullptr;
+};
+
+constexpr unsigned long kAltL = 0xffe9; // the X key symbols of Alt and x
+constexpr unsigned long kX = 0x78;
+
+// Alt-X typed while the chart has the keyboard focus closes the window: the
+// chart leaves keys with Alt to the menus, and its own x key still zooms.
+TEST_F(ShownFrameTest, AltXWithTheChartFocusedClosesTheWindow)
+{
+    XKeyboard keyboard;
+    ASSERT_TRUE(keyboard.ready()) << "no X test extension";
+    wxPlotCtrl* chart = frame->plot();
+    frame->Raise();
+    keyboard.pointTo(chart->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    chart->SetFocus();
+    ASSERT_TRUE(handle_events_until([&] { return wxWindow::FindFocus() == chart; }));
+    int keys = 0;
+    chart->Bind(wxEVT_KEY_DOWN, [&keys](wxKeyEvent& e) {
+        ++keys;
+        e.Skip();
+    });
+
+    const double height = chart->GetViewRect().m_height;
+    keyboard.type({kX});
+    ASSERT_TRUE(handle_events_until([&] { return chart->GetViewRect().m_height != height; }))
+        << "the chart got " << keys << " keys";
+    EXPECT_FALSE(wxPendingDelete.Member(frame));
+
+    // Handling events deletes a closed window.
+    bool gone = false;
+    frame->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
+        gone = gone || e.GetEventObject() == frame;
+        e.Skip();
+    });
+    keyboard.type({kAltL, kX});
+    const bool closed = handle_events_until([&] { return gone || wxPendingDelete.Member(frame); });
+    EXPECT_TRUE(closed);
+    if (closed) {
+        guitest::delete_closed_windows();
+        frame = nullptr; // deleted by the toolkit
+    }
+}
+
+// The share of the gauge's width that the screen shows in the bar's
+// colour (bluer than it is red). The screen is read through the toolkit's
+// drawing layer, looked up at run time like the keyboard above.
+double drawn_fraction(wxGauge* gauge)
+{
+    using RootWindow = void* (*)();
+    using FromWindow = void* (*)(void*, int, int, int, int);
+    using Pixels = unsigned char* (*)(void*);
+    using Count = int (*)(void*);
+    using Unref = void (*)(void*);
+    static const auto root
+        = reinterpret_cast<RootWindow>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    static const auto read
+        = reinterpret_cast<FromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    static const auto pixels
+        = reinterpret_cast<Pixels>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    static const auto channels
+        = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
+    static const auto rowstride
+        = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
+    static const auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!root || !read || !pixels || !channels || !rowstride || !unref)
+        return -1;
+    const wxRect r = gauge->GetScreenRect();
+    void* picture = read(root(), r.x, r.y, r.width, r.height);
+    if (!picture)
+        return -1;
+    const unsigned char* p = pixels(picture);
+    const int step = channels(picture);
+    const int stride = rowstride(picture);
+    // The bar is a thin line somewhere in the gauge's height: its longest row.
+    int bar = 0;
+    for (int y = 0; y < r.height; ++y) {
+        int n = 0;
+        for (int x = 0; x < r.width; ++x) {
+            const unsigned char* px = p + y * stride + x * step;
+            if (px[2] > px[0] + 60)
+                ++n;
+        }
+        bar = std::max(bar, n);
+    }
+    unref(picture);
+    return static_cast<double>(bar) / r.width;
+}
+
+TEST_F(ShownFrameTest, GaugeShowsTheLastVariantAlsoAfterAResize)
+{
+    recomputeLinearAndWinters();
+    auto* gauge = control<wxGauge>(1496);
+    if (!wxRect(wxGetDisplaySize()).Contains(gauge->GetScreenRect()))
+        GTEST_SKIP() << "the gauge lies outside the display; give it 1600x1200 pixels";
+    ASSERT_EQ(gauge->GetRange(), 16);
+    EXPECT_EQ(gauge->GetValue(), 15);
+
+    const double expected = 15.0 / 16;
+    auto shown = [&] { return std::abs(drawn_fraction(gauge) - expected) < 0.05; };
+    EXPECT_TRUE(handle_events_until(shown)) << drawn_fraction(gauge);
+
+    MethodsDlg* dialog = frame->methodsDialog();
+    dialog->SetSize(dialog->GetSize() + wxSize(0, 40));
+    handle_events(20);
+    EXPECT_EQ(gauge->GetValue(), 15);
+    EXPECT_TRUE(handle_events_until(shown)) << drawn_fraction(gauge);
+
+    // A new value is drawn when it is set, not only at the next layout.
+    dialog->setGauge(3, 16);
+    EXPECT_TRUE(handle_events_until([&] {
+        return std::abs(drawn_fraction(gauge) - 0.1875) < 0.05;
+    })) << drawn_fraction(gauge);
+}
+
+} // namespace
