@@ -14,7 +14,7 @@
 #include <wx/image.h>
 
 #include "app/chart/widget/plot_ctrl.h"
-#include "tests/support/toolkit_run.h"
+#include "app/toolkit/toolkit_run.h"
 
 namespace {
 

@@ -23,84 +23,41 @@
 #include <filesystem>
 #include <system_error>
 
-wxBEGIN_EVENT_TABLE(wxCorvaneFrame, wxFrame) EVT_MENU(-1, wxCorvaneFrame::OnMenu) EVT_CLOSE(
-    wxCorvaneFrame::OnClose) EVT_PLOTCTRL_ADD_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
-    EVT_PLOTCTRL_DELETING_CURVE(-1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_DELETED_CURVE(
-        -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_CURVE_SEL_CHANGING(-1,
-                                                                        wxCorvaneFrame::OnPlotCtrl)
-        EVT_PLOTCTRL_CURVE_SEL_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_MOUSE_MOTION(
-            -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_CLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
-            EVT_PLOTCTRL_DOUBLECLICKED(-1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_POINT_CLICKED(
-                -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_POINT_DOUBLECLICKED(-1,
-                                                                                 wxCorvaneFrame::
-                                                                                     OnPlotCtrl)
-                EVT_PLOTCTRL_AREA_SEL_CREATING(
-                    -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_AREA_SEL_CHANGING(-1,
-                                                                                   wxCorvaneFrame::
-                                                                                       OnPlotCtrl)
-                    EVT_PLOTCTRL_AREA_SEL_CREATED(
-                        -1, wxCorvaneFrame::OnPlotCtrl) EVT_PLOTCTRL_VIEW_CHANGING(-1,
-                                                                                   wxCorvaneFrame::
-                                                                                       OnPlotCtrl)
-                        EVT_PLOTCTRL_VIEW_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
-                            EVT_PLOTCTRL_CURSOR_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
-                                EVT_PLOTCTRL_CURSOR_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
-                                    EVT_PLOTCTRL_ERROR(-1, wxCorvaneFrame::OnPlotCtrl)
-                                        EVT_PLOTCTRL_BEGIN_TITLE_EDIT(-1,
-                                                                      wxCorvaneFrame::OnPlotCtrl)
-                                            EVT_PLOTCTRL_END_TITLE_EDIT(-1,
-                                                                        wxCorvaneFrame::OnPlotCtrl)
-                                                EVT_PLOTCTRL_BEGIN_X_LABEL_EDIT(
-                                                    -1, wxCorvaneFrame::OnPlotCtrl)
-                                                    EVT_PLOTCTRL_END_X_LABEL_EDIT(
-                                                        -1, wxCorvaneFrame::OnPlotCtrl)
-                                                        EVT_PLOTCTRL_BEGIN_Y_LABEL_EDIT(
-                                                            -1, wxCorvaneFrame::OnPlotCtrl)
-                                                            EVT_PLOTCTRL_END_Y_LABEL_EDIT(
-                                                                -1, wxCorvaneFrame::OnPlotCtrl)
-                                                                EVT_PLOTCTRL_MOUSE_FUNC_CHANGING(
-                                                                    -1, wxCorvaneFrame::OnPlotCtrl)
-                                                                    EVT_PLOTCTRL_MOUSE_FUNC_CHANGED(
-                                                                        -1,
-                                                                        wxCorvaneFrame::OnPlotCtrl)
-                                                                        wxEND_EVENT_TABLE()
+namespace {
 
-                                                                            namespace
+const wxString fileFilter = "All files (*)|*";
+constexpr int kSashPosition = 300; // pixels from the splitter's top
+
+wxGenericPen solid_pen(palvex::app::Rgb c, int width)
 {
+    return wxGenericPen(wxGenericColour(c.r, c.g, c.b, 255), width, wxPENSTYLE_SOLID, wxCAP_ROUND,
+                        wxJOIN_ROUND);
+}
 
-    const wxString fileFilter = "All files (*)|*";
-    constexpr int kSashPosition = 300; // pixels from the splitter's top
+std::string to_path(const wxString& s) { return std::string(s.fn_str()); }
 
-    wxGenericPen solid_pen(palvex::app::Rgb c, int width)
-    {
-        return wxGenericPen(wxGenericColour(c.r, c.g, c.b, 255), width, wxPENSTYLE_SOLID,
-                            wxCAP_ROUND, wxJOIN_ROUND);
-    }
+// The Plot menu's check items with the chart switch each one shows.
+struct Switch {
+    int id;
+    bool (wxPlotCtrl::*get)() const;
+    void (wxPlotCtrl::*set)(bool);
+};
 
-    std::string to_path(const wxString& s) { return std::string(s.fn_str()); }
-
-    // The Plot menu's check items with the chart switch each one shows.
-    struct Switch {
-        int id;
-        bool (wxPlotCtrl::*get)() const;
-        void (wxPlotCtrl::*set)(bool);
-    };
-
-    const Switch switches[] = {
-        {ID_SCROLL_ON_THUMB, &wxPlotCtrl::GetScrollOnThumbRelease,
-         &wxPlotCtrl::SetScrollOnThumbRelease},
-        {ID_CROSSHAIR, &wxPlotCtrl::GetCrossHairCursor, &wxPlotCtrl::SetCrossHairCursor},
-        {ID_DRAW_SYMBOLS, &wxPlotCtrl::GetDrawSymbols, &wxPlotCtrl::SetDrawSymbols},
-        {ID_DRAW_LINES, &wxPlotCtrl::GetDrawLines, &wxPlotCtrl::SetDrawLines},
-        {ID_DRAW_SPLINE, &wxPlotCtrl::GetDrawSpline, &wxPlotCtrl::SetDrawSpline},
-        {ID_DRAW_GRID, &wxPlotCtrl::GetDrawGrid, &wxPlotCtrl::SetDrawGrid},
-        {ID_SHOW_XAXIS, &wxPlotCtrl::GetShowXAxis, &wxPlotCtrl::SetShowXAxis},
-        {ID_SHOW_YAXIS, &wxPlotCtrl::GetShowYAxis, &wxPlotCtrl::SetShowYAxis},
-        {ID_SHOW_XAXIS_LABEL, &wxPlotCtrl::GetShowXAxisLabel, &wxPlotCtrl::SetShowXAxisLabel},
-        {ID_SHOW_YAXIS_LABEL, &wxPlotCtrl::GetShowYAxisLabel, &wxPlotCtrl::SetShowYAxisLabel},
-        {ID_SHOW_TITLE, &wxPlotCtrl::GetShowPlotTitle, &wxPlotCtrl::SetShowPlotTitle},
-        {ID_SHOW_KEY, &wxPlotCtrl::GetShowKey, &wxPlotCtrl::SetShowKey},
-    };
+const Switch switches[] = {
+    {ID_SCROLL_ON_THUMB, &wxPlotCtrl::GetScrollOnThumbRelease,
+     &wxPlotCtrl::SetScrollOnThumbRelease},
+    {ID_CROSSHAIR, &wxPlotCtrl::GetCrossHairCursor, &wxPlotCtrl::SetCrossHairCursor},
+    {ID_DRAW_SYMBOLS, &wxPlotCtrl::GetDrawSymbols, &wxPlotCtrl::SetDrawSymbols},
+    {ID_DRAW_LINES, &wxPlotCtrl::GetDrawLines, &wxPlotCtrl::SetDrawLines},
+    {ID_DRAW_SPLINE, &wxPlotCtrl::GetDrawSpline, &wxPlotCtrl::SetDrawSpline},
+    {ID_DRAW_GRID, &wxPlotCtrl::GetDrawGrid, &wxPlotCtrl::SetDrawGrid},
+    {ID_SHOW_XAXIS, &wxPlotCtrl::GetShowXAxis, &wxPlotCtrl::SetShowXAxis},
+    {ID_SHOW_YAXIS, &wxPlotCtrl::GetShowYAxis, &wxPlotCtrl::SetShowYAxis},
+    {ID_SHOW_XAXIS_LABEL, &wxPlotCtrl::GetShowXAxisLabel, &wxPlotCtrl::SetShowXAxisLabel},
+    {ID_SHOW_YAXIS_LABEL, &wxPlotCtrl::GetShowYAxisLabel, &wxPlotCtrl::SetShowYAxisLabel},
+    {ID_SHOW_TITLE, &wxPlotCtrl::GetShowPlotTitle, &wxPlotCtrl::SetShowPlotTitle},
+    {ID_SHOW_KEY, &wxPlotCtrl::GetShowKey, &wxPlotCtrl::SetShowKey},
+};
 
 } // namespace
 
@@ -486,3 +443,36 @@ void wxCorvaneFrame::showWriteError(const std::string& path, bool opened, int er
     else
         wxLogError(format, name);
 }
+
+// The table macros are beyond the formatter.
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxCorvaneFrame, wxFrame)
+    EVT_MENU(-1, wxCorvaneFrame::OnMenu)
+    EVT_CLOSE(wxCorvaneFrame::OnClose)
+    EVT_PLOTCTRL_ADD_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_DELETING_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_DELETED_CURVE(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CURVE_SEL_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CURVE_SEL_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_MOUSE_MOTION(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_DOUBLECLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_POINT_CLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_POINT_DOUBLECLICKED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_AREA_SEL_CREATING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_AREA_SEL_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_AREA_SEL_CREATED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_VIEW_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_VIEW_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CURSOR_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_CURSOR_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_ERROR(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_BEGIN_TITLE_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_END_TITLE_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_BEGIN_X_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_END_X_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_BEGIN_Y_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_END_Y_LABEL_EDIT(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_MOUSE_FUNC_CHANGING(-1, wxCorvaneFrame::OnPlotCtrl)
+    EVT_PLOTCTRL_MOUSE_FUNC_CHANGED(-1, wxCorvaneFrame::OnPlotCtrl)
+wxEND_EVENT_TABLE()

@@ -241,7 +241,9 @@ int CRuleBase::testSameness(int a, int b, int relation)
 
 RuleGroups* CRuleBase::findIdenticalRules(int relation)
 {
-    if (relation == 0 || relation == 1) {
+    // Sorting a few rules into classes costs more than testing their pairs.
+    const int minRulesForClasses = 32;
+    if ((relation == 0 || relation == 1) && nRules() >= minRulesForClasses) {
         const norva::fuzzy::AntecedentClasses classes(*this);
         return norva::fuzzy::group_rules(*this, relation, true, [&classes](int i, auto&& visit) {
             classes.laterRules(i, visit);

@@ -9,8 +9,9 @@ namespace norva::fuzzy {
 // The plain search of CRuleBase::findIdenticalRules: every later rule is
 // tested against every earlier unmarked one with testSameness. The member
 // answers the same groups in the same order, but for relations 0 and 1
-// (which need equal antecedents) it only tests rules whose antecedents fall
-// into the same class. A new group list owned by the caller, or NULL.
+// (which need equal antecedents) on bases of more than a few rules it only
+// tests rules whose antecedents fall into the same class. A new group list owned by the caller, or
+// NULL.
 RuleGroups* find_identical_rules_plain(CRuleBase& rb, int relation);
 
 // Deletes a group list and its lists; NULL is left alone.

@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+#include <wx/debug.h>
+#include <wx/string.h>
 
-#include "support/toolkit_run.h"
+#include "app/toolkit/toolkit_run.h"
 
 namespace {
 

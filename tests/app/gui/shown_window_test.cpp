@@ -62,6 +62,8 @@ protected:
         frame->openSeriesFile(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt");
         control<wxCheckBox>(1461)->SetValue(true);
         control<wxCheckBox>(1462)->SetValue(true);
+        control<wxCheckBox>(1497)->SetValue(false); // linguistic (new)
+        control<wxCheckBox>(1498)->SetValue(false); // independent linguistic
         wxCommandEvent click(wxEVT_BUTTON, 1454);
         frame->methodsDialog()->WxButtonRecomputeClick(click);
     }

@@ -189,6 +189,14 @@ TEST(FindIdenticalRules, ClassSearchEqualsThePairSearch)
     std::vector<std::unique_ptr<CRuleBase>> bases;
     bases.push_back(relation_base());
     bases.push_back(expression_base());
+    // Every kind of expression, repeated with equal and different
+    // consequents, in a base large enough for the class search.
+    std::vector<std::vector<std::string>> mixed;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < exprTexts.size(); ++i)
+            mixed.push_back({exprTexts[(i * 7 + round) % exprTexts.size()],
+                             exprTexts[(i + round) % 3], (i + round) % 2 ? "sm" : "bi"});
+    bases.push_back(make_base({ten, ten, ten}, mixed));
     // Learned rules without merging, from rows over a few values, so that
     // antecedents repeat with different consequents.
     const double values[] = {0, 0.1, 0.5, 0.8, 1, -0.3};
@@ -218,9 +226,9 @@ TEST(FindIdenticalRules, ClassSearchEqualsThePairSearch)
             const Groups plain
                 = take_groups(norva::fuzzy::find_identical_rules_plain(*bases[b], relation));
             EXPECT_EQ(fast, plain) << "base " << b << " relation " << relation;
-            // Learned rules are distinct, so some are inconsistent and
-            // none identical.
-            if (b >= 2 && relation == 1) {
+            // The mixed base (2) holds identical and inconsistent rules;
+            // learned rules are distinct, and some are inconsistent.
+            if (b >= 2 && (relation == 1 || (b == 2 && relation == 0))) {
                 EXPECT_FALSE(fast.empty()) << "base " << b;
             }
         }

@@ -1,7 +1,4 @@
-#pragma once
-
-// Start-up and shut-down of the toolkit for the programs that run under a
-// display (Xvfb): the window tests and the chart programs in bench/.
+#include "app/toolkit/toolkit_run.h"
 
 #include <cstdio>
 
@@ -10,10 +7,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-// Starts the toolkit, runs body() with an active event loop, lets the windows
-// it destroyed go, and shuts the toolkit down. Returns body()'s result, or 2
-// when the toolkit cannot start.
-template <class Body> int run_with_toolkit(const char* program, char** argv, Body body)
+int run_with_toolkit(const char* program, char** argv, const std::function<int()>& body)
 {
     wxApp::SetInstance(new wxApp());
     int toolkitArgc = 1; // the remaining arguments are the program's
