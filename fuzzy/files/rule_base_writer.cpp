@@ -154,9 +154,13 @@ bool writableComment(const std::string& c)
     return !rb_file::containedKey(c, rb_file::kFileKeys);
 }
 
+// The reader looks for the section tags and the comment block in the whole
+// file, rules included, so a text holding one of the file's keys would not
+// read back.
 bool writableExpression(const char* text)
 {
-    return text && text[0] != '\0' && std::strchr(text, '"') == nullptr;
+    return text && text[0] != '\0' && std::strchr(text, '"') == nullptr
+        && !rb_file::containedKey(text, rb_file::kFileKeys);
 }
 
 int infRow(void* method)

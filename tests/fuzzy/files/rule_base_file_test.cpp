@@ -333,6 +333,14 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
              delete[] v->m_text;
              v->m_text = strnew("s\"m");
          }},
+        // Found by fuzzing: the reader took the tag in the rule for a
+        // section of its own ("variables out of order").
+        {"expression",
+         [&](CRuleBase& rb) {
+             CValue* v = rb.getValue(-1, 0);
+             delete[] v->m_text;
+             v->m_text = strnew("ze\nSucVariable1\n name");
+         }},
         {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 1; }},
         {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 100001; }},
         {"inference method does not fit the type of description",
