@@ -17,10 +17,16 @@ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DPALVEX_FUZZ=ON -DPALVEX_TESTS=OFF -DPALVEX_GUI=OFF -DPALVEX_BENCH=OFF >/dev/null
 cmake --build "$dir" -j "$jobs" --target palvex_fuzz
 
-# The series-file target writes a scratch file per input: keep it in memory.
-if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then
-  export TMPDIR=/dev/shm
+# The file-reading targets rewrite one scratch file per input: keep it in
+# memory, in a folder of this run that goes when the run ends (libFuzzer
+# leaves without running the targets' clean-up).
+base="${TMPDIR:-}"
+if [[ -z "$base" && -d /dev/shm && -w /dev/shm ]]; then
+  base=/dev/shm
 fi
+scratch="$(mktemp -d "${base:-/tmp}/palvex-fuzz.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 # Memory goes back to the system only at exit: on a busy machine that
 # release alone once took a trivial input past the one-second limit.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:symbolize=1:allocator_release_to_os_interval_ms=-1"
