@@ -3,7 +3,7 @@
 # Does nothing when they are all there.
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
-          libwxgtk3.2-dev xvfb xauth bison clang-format)
+          libwxgtk3.2-dev xvfb xauth bison clang-format clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

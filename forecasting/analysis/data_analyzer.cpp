@@ -100,6 +100,17 @@ void write_block(std::ostream& os, const std::string& heading, const doubleVecto
     os << '\n';
 }
 
+// A forecast holding a value that is not a finite number has no form in the
+// file's number rows (it would read back as text); its block is left out as
+// that of a forecast that fails.
+bool all_finite(const doubleVector& v)
+{
+    for (unsigned i = 0; i < v.size(); ++i)
+        if (!std::isfinite(v[i]))
+            return false;
+    return true;
+}
+
 std::string range_heading(const char* text, long long from, long long to)
 {
     return text + std::to_string(from) + " to " + std::to_string(to);
@@ -319,12 +330,14 @@ double DataAnalyzer::analyze(const std::string& fileName)
             write_block(best, range_heading("original testing data from ", nKnown, n - 1),
                         select(data, unsigned(nKnown), unsigned(n), 1));
             if (bestPredictor) {
-                // A forecast that fails leaves its block out.
+                // A forecast that fails or is not finite leaves its block out.
                 try {
                     const doubleVector forecast
                         = select_ptr(bestPredictor, unsigned(nKnown), unsigned(n), 1);
-                    write_block(best, range_heading("predicted testing data from ", nKnown, n - 1),
-                                forecast);
+                    if (all_finite(forecast))
+                        write_block(best,
+                                    range_heading("predicted testing data from ", nKnown, n - 1),
+                                    forecast);
                 } catch (...) {
                 }
             }
@@ -335,7 +348,8 @@ double DataAnalyzer::analyze(const std::string& fileName)
         try {
             const doubleVector forecast
                 = select_ptr(bestPredictor, unsigned(n), unsigned(n + f), 1);
-            write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
+            if (all_finite(forecast))
+                write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
         } catch (...) {
         }
     }

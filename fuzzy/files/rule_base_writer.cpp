@@ -15,6 +15,7 @@
 #include "fuzzy/base/fuzzy_assert.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
+#include "fuzzy/descriptions/triang_settings.h"
 #include "fuzzy/files/rule_base_file.h"
 #include "fuzzy/rules/name_tables.h"
 #include "fuzzy/rules/rule_base.h"
@@ -153,9 +154,13 @@ bool writableComment(const std::string& c)
     return !rb_file::containedKey(c, rb_file::kFileKeys);
 }
 
+// The reader looks for the section tags and the comment block in the whole
+// file, rules included, so a text holding one of the file's keys would not
+// read back.
 bool writableExpression(const char* text)
 {
-    return text && text[0] != '\0' && std::strchr(text, '"') == nullptr;
+    return text && text[0] != '\0' && std::strchr(text, '"') == nullptr
+        && !rb_file::containedKey(text, rb_file::kFileKeys);
 }
 
 int infRow(void* method)
@@ -299,6 +304,13 @@ void checkWritable(CRuleBase& rb)
         double high = s->contextHigh();
         if (!std::isfinite(low) || !std::isfinite(high) || !(low < high))
             refuse("context", v->m_name);
+        // A triang section carries no user terms: the reader's constructor
+        // gives back the standard ones only, so rules using any other term
+        // would not read back.
+        if (std::strcmp(kind, "triang") == 0
+            && static_cast<CBasicSettings*>(s)->m_userTerms.GetSize()
+                != CTriangSettings(low, high).m_userTerms.GetSize())
+            refuse("user terms of a triang description", v->m_name);
         if (!writesUserTerms(kind))
             continue;
         if (v->m_discretization < rb_file::kMinDiscretization

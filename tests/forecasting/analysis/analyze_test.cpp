@@ -2,6 +2,7 @@
 // line of figures and the progress on standard output, with variants whose
 // forecasts are known in advance.
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -308,6 +309,28 @@ TEST(Analyze, FailingForecastsOfTheBestVariantLeaveTheirBlocksOut)
                   "demand: \n0.666667(validation), 0.666667(testing)\n" + head
                       + "predicted testing data from 48 to 59: \n"
                         "97 99 101 103 105 107 109 111 113 115 117 119\n\n");
+    }
+}
+
+// A zero series once made the best variant forecast NaN, and a huge value
+// infinity; written out, such a row would not read back as numbers.
+TEST(Analyze, ForecastsThatAreNotFiniteLeaveTheirBlocksOut)
+{
+    const std::string head = "original data from 0 to 35: \n" + kTrain36
+        + "\n"
+          "original validation data from 36 to 47: \n"
+        + kFrom36
+        + "\n"
+          "original testing data from 48 to 59: \n"
+        + kFrom48 + "\n";
+    for (double late : {std::nan(""), real_inf, -real_inf}) {
+        Fixture f(12);
+        f.add(make<Oracle>(2, late, "x2"), "v0");
+        f.analyze("demand60.txt");
+        const std::string best = f.bestFile();
+        EXPECT_EQ(best.rfind("demand: \n0.666667(validation), ", 0), 0u) << best;
+        EXPECT_EQ(best.substr(best.size() - head.size()), head) << late;
+        EXPECT_EQ(best.find("predicted"), std::string::npos) << late;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
+#include "fuzzy/descriptions/triang_settings.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/sets/param_sets.h"
@@ -332,6 +333,14 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
              delete[] v->m_text;
              v->m_text = strnew("s\"m");
          }},
+        // Found by fuzzing: the reader took the tag in the rule for a
+        // section of its own ("variables out of order").
+        {"expression",
+         [&](CRuleBase& rb) {
+             CValue* v = rb.getValue(-1, 0);
+             delete[] v->m_text;
+             v->m_text = strnew("ze\nSucVariable1\n name");
+         }},
         {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 1; }},
         {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 100001; }},
         {"inference method does not fit the type of description",
@@ -350,6 +359,44 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
         }
         EXPECT_EQ(dir.read("kept.txt"), "kept\n") << msg;
     }
+}
+
+// The fuzzer read a triang section with a user term of its own; the writer
+// wrote the section without it, and the rule that used the term no longer
+// read back. Such a description is refused instead.
+TEST(RuleBaseWriterTest, RefusesATriangDescriptionWithATermOfItsOwn)
+{
+    ScratchDir dir("rb_triang");
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+    auto* t = new CTriangSettings(0, 10);
+    t->m_userTerms.Add(
+        new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(4, 5, 6, 0, 10), "peak", nullptr));
+    rb->m_antVars.Add(new CFuzzyVariable(strnew("t"), t, 101));
+    rb->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(0, 1), 301));
+    setRules(*rb, {rule({"peak", "bi"}), rule({"sm", "sm"})});
+    std::string path = dir.write("kept.txt", "kept\n");
+    try {
+        rb->savetofile(&path[0]);
+        ADD_FAILURE() << "written";
+    } catch (ESyntax* e) {
+        EXPECT_STREQ(e->m_msg,
+                     "cannot write to a rule-base file: user terms of a triang description");
+        delete e;
+    }
+    EXPECT_EQ(dir.read("kept.txt"), "kept\n");
+
+    // With its standard terms only, the same description is written and read back.
+    auto plain = std::make_unique<CRuleBase>();
+    plain->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+    plain->m_antVars.Add(new CFuzzyVariable(strnew("t"), new CTriangSettings(0, 10), 101));
+    plain->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(0, 1), 301));
+    setRules(*plain, {rule({"me", "bi"})});
+    path = (dir.path() / "plain.txt").string();
+    ASSERT_EQ(plain->savetofile(&path[0]), 0);
+    CRuleBase back(&path[0]);
+    EXPECT_EQ(back.nRules(), 1);
+    EXPECT_STREQ(back.getAntExpression(0, 0), "me");
 }
 
 TEST(RuleBaseWriterTest, UnwritablePathGivesMinusOne)

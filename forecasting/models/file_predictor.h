@@ -1,0 +1,66 @@
+#pragma once
+
+// A model whose forecasts come from a program outside Palvex. Training
+// writes the known values to a data file and runs the program with the
+// argument vector {program, data file}; the program's standard output,
+// white-space-separated numbers with a decimal point, becomes the forecasts
+// (up to the first word that is not a number, at most 1000). Forecast h is
+// the program's number h.
+//
+// The program is started directly, without a shell, so the data file's
+// path reaches it as one argument whatever characters it holds. The data
+// file is made with mkstemp in the given folder (the temporary folder by
+// default) and removed when the predictor is destroyed.
+//
+// Failures throw std::runtime_error: the data file cannot be created
+// (construction) or written, the program cannot be started, or it ends
+// other than with exit status 0 (training). A forecast past the numbers
+// the program wrote throws std::out_of_range.
+
+#include "forecasting/series/predictor.h"
+#include "forecasting/series/serie.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace norva {
+namespace data {
+
+class FilePredictor : public Predictor {
+public:
+    explicit FilePredictor(const std::string& program, const std::string& folder = std::string());
+    // Owns its data file, so it is not copied.
+    FilePredictor(const FilePredictor&) = delete;
+    FilePredictor& operator=(const FilePredictor&) = delete;
+    using Predictor::operator=;
+    // Removes the data file.
+    ~FilePredictor() override;
+
+    void getReady() override;
+    double doPredict(unsigned h) override;
+
+    // For display: a double quote, the program, a blank, the data file and
+    // a double quote. The program is not started through this text.
+    virtual std::string getCmdLine();
+    // The known values, one per line.
+    virtual void saveData(std::ostream& os);
+    // Writes the data file (created or truncated) with 30 significant
+    // digits through saveData; throws std::runtime_error "Cannot write the
+    // data file." when that fails.
+    virtual void saveValues();
+
+    const std::string& getProgram() const { return program; }
+    const std::string& getDataFile() const { return dataFile; }
+
+protected:
+    // The argument vector the program is started with, program first.
+    virtual std::vector<std::string> arguments();
+
+    std::string program;
+    std::string dataFile;
+    Serie forecasts;
+};
+
+} // namespace data
+} // namespace norva

@@ -1,0 +1,160 @@
+#include "forecasting/models/ext_rule_predictor.h"
+#include "forecasting/models/file_predictor.h"
+#include "model_stubs.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scratch_dir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+using namespace norva::data;
+using palvex_test::vec;
+
+namespace {
+
+const std::string forecaster = PALVEX_TEST_DATA "/external/forecaster.sh";
+
+std::string file_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+template <class E, class F> std::string thrown(F f)
+{
+    try {
+        f();
+    } catch (E const& e) {
+        return e.what();
+    }
+    return "nothing thrown";
+}
+
+TEST(ExternalPredictorTest, CommandLineQuotesProgramAndDataFile)
+{
+    FilePredictor plain("fc");
+    ExtRulePredictor rules("fc", 3);
+    EXPECT_EQ(plain.getCmdLine(), "\"fc " + plain.getDataFile() + "\"");
+    EXPECT_EQ(rules.getCmdLine(), "\"fc " + rules.getDataFile() + "\" 8");
+    EXPECT_EQ(std::filesystem::path(plain.getDataFile()).parent_path(),
+              std::filesystem::temp_directory_path());
+    EXPECT_NE(plain.getDataFile(), rules.getDataFile());
+}
+
+TEST(ExternalPredictorTest, DataFileLayouts)
+{
+    FilePredictor plain("true");
+    plain.setValues(vec({1.5, -2, 0.1}));
+    plain.checkReady();
+    EXPECT_EQ(file_text(plain.getDataFile()), "1.5\n-2\n0.100000000000000005551115123126\n");
+
+    ExtRulePredictor rules("true", 2);
+    rules.setValues(vec({1, 2, 3, 4}));
+    rules.checkReady();
+    EXPECT_EQ(file_text(rules.getDataFile()), "3\n1 2 3\n2 3 4\n");
+}
+
+// cat prints the data file back: the forecasts are the known values, to
+// the last bit, and new values train again.
+TEST(ExternalPredictorTest, ThirtyDigitsCarryEveryValueExactly)
+{
+    FilePredictor echo("cat");
+    const double values[] = {0.1, -1e300, 2.0 / 3.0, 5e-324};
+    echo.setValues(vec({values[0], values[1], values[2], values[3]}));
+    for (unsigned h = 0; h < 4; ++h)
+        EXPECT_EQ(echo.predict(h), values[h]) << h;
+    echo.setValues(vec({7}));
+    EXPECT_EQ(echo.predict(0), 7);
+    EXPECT_EQ(thrown<std::out_of_range>([&] { echo.predict(1); }), "Index 1 out of range <0, 0>");
+}
+
+// The program prints "1.5 2.5 x 3.5": reading stops at the word. The data
+// folder's name holds a blank, quotes and ';', which a shell would split or
+// act on; the program still gets the one path it needs.
+TEST(ExternalPredictorTest, ScriptOutputGivesTwoForecastsWhateverTheDataPath)
+{
+    testsupport::ScratchDir dir("external");
+    const std::filesystem::path odd = dir.path() / "it's a \"data\"; touch injected";
+    std::filesystem::create_directories(odd);
+    for (const std::string& folder : {std::string(), odd.string()}) {
+        std::unique_ptr<FilePredictor> models[]
+            = {std::make_unique<FilePredictor>(forecaster, folder),
+               std::make_unique<ExtRulePredictor>(forecaster, 2, folder)};
+        for (auto& p : models) {
+            p->setValues(vec({1, 2, 3, 4}));
+            EXPECT_EQ(p->predict(0), 1.5) << p->getCmdLine();
+            EXPECT_EQ(p->predict(1), 2.5);
+            EXPECT_EQ((*p)[5], 2.5);
+            EXPECT_EQ(thrown<std::out_of_range>([&] { p->predict(2); }),
+                      "Index 2 out of range <0, 1>");
+            if (!folder.empty()) {
+                EXPECT_EQ(std::filesystem::path(p->getDataFile()).parent_path(), odd);
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("injected"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "injected"));
+}
+
+TEST(ExternalPredictorTest, DataFileIsGoneAfterDestruction)
+{
+    std::string path;
+    {
+        FilePredictor p(forecaster);
+        path = p.getDataFile();
+        p.setValues(vec({1, 2}));
+        p.checkReady();
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ExternalPredictorTest, FailuresThrowAndLeaveTheModelUntrained)
+{
+    struct Case {
+        const char* program;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"false", "The external program failed."},
+        {"palvex-no-such-program", "Cannot start the external program."},
+        {PALVEX_TEST_DATA "/external", "Cannot start the external program."},
+    };
+    for (const Case& c : cases) {
+        FilePredictor p(c.program);
+        p.setValues(vec({1, 2, 3}));
+        EXPECT_EQ(thrown<std::runtime_error>([&] { p.predict(0); }), c.message) << c.program;
+        EXPECT_EQ(thrown<std::runtime_error>([&] { p.predict(0); }), c.message) << "again";
+    }
+    // The rule learner's script refuses an argument vector it does not know.
+    ExtRulePredictor rules(forecaster, 1);
+    rules.setValues(vec({1}));
+    EXPECT_EQ(thrown<std::logic_error>([&] { rules.predict(0); }), "No data to return.");
+    rules.setValues(vec({1, 2}));
+    EXPECT_EQ(rules.predict(0), 1.5);
+}
+
+TEST(ExternalPredictorTest, DataFileThatCannotBeMadeOrWrittenThrows)
+{
+    testsupport::ScratchDir dir("external_gone");
+    EXPECT_EQ(thrown<std::runtime_error>(
+                  [&] { FilePredictor p(forecaster, (dir.path() / "missing").string()); }),
+              "Cannot create the data file.");
+
+    const std::filesystem::path folder = dir.path() / "removed";
+    std::filesystem::create_directories(folder);
+    FilePredictor p(forecaster, folder.string());
+    std::filesystem::remove_all(folder);
+    p.setValues(vec({1, 2}));
+    EXPECT_EQ(thrown<std::runtime_error>([&] { p.predict(0); }), "Cannot write the data file.");
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// The rule-base file reader on any file, then inference of what it read at
+// the ends and the middle of every antecedent's context and outside it. A
+// file the reader refuses ends in an ESyntax* or ESyntaxRB*, deleted here;
+// an inference that does not fit the base throws std::logic_error. What was
+// read and can be written reads back with the same variables and rules.
+
+#include "fuzz_targets.h"
+#include "scratch_file.h"
+
+#include "fuzzy/base/errors.h"
+#include "fuzzy/rules/rule_base.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace palvex_fuzz {
+
+namespace {
+
+void check_written_base_reads_back(CRuleBase& base)
+{
+    static ScratchFile written;
+    std::string path = written.write(nullptr, 0);
+    try {
+        if (base.savetofile(path.data()) != 0)
+            return;
+    } catch (ESyntax* e) {
+        // The writer refuses what the reader could not give back as it is.
+        delete e;
+        return;
+    }
+    std::unique_ptr<CRuleBase> again;
+    try {
+        again.reset(new CRuleBase(path.data()));
+    } catch (ESyntax* e) {
+        std::fprintf(stderr, "written base does not read back: %s\n", e->m_msg ? e->m_msg : "");
+        delete e;
+        FUZZ_CHECK(!"a written base reads back");
+    } catch (ESyntaxRB* e) {
+        delete e;
+        FUZZ_CHECK(!"a written base reads back");
+    }
+    FUZZ_CHECK(again->nAntVar() == base.nAntVar());
+    FUZZ_CHECK(again->nSucVar() == base.nSucVar());
+    FUZZ_CHECK(again->nRules() == base.nRules());
+}
+
+} // namespace
+
+int rule_base_file(const std::uint8_t* data, std::size_t size)
+{
+    static ScratchFile scratch;
+    std::string path = scratch.write(data, size);
+
+    std::unique_ptr<CRuleBase> base;
+    try {
+        base.reset(new CRuleBase(path.data()));
+    } catch (ESyntax* e) {
+        delete e;
+        return 0;
+    } catch (ESyntaxRB* e) {
+        delete e;
+        return 0;
+    }
+    check_written_base_reads_back(*base);
+    const int n = base->nAntVar();
+    if (base->nSucVar() < 1)
+        return 0;
+    std::vector<double> x(n > 0 ? n : 1);
+    for (int at = 0; at < 4; ++at) {
+        for (int i = 0; i < n; ++i) {
+            const double low = base->getVarContextLow(i), high = base->getVarContextHigh(i);
+            const double points[4] = {low, (low + high) / 2, high, high + (high - low) + 1};
+            x[i] = points[at];
+        }
+        try {
+            base->doInference(x.data());
+        } catch (std::logic_error&) {
+        }
+    }
+    return 0;
+}
+
+} // namespace palvex_fuzz
