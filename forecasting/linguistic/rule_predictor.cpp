@@ -1,6 +1,7 @@
 #include "forecasting/linguistic/rule_predictor.h"
 
 #include "forecasting/linguistic/learned_base.h"
+#include "forecasting/series/select.h"
 #include "fuzzy/rules/inf_input.h"
 
 #include <limits>
@@ -9,19 +10,6 @@
 
 namespace norva {
 namespace data {
-
-namespace {
-
-// The first n entries of v.
-doubleVector head(const doubleVector& v, unsigned n)
-{
-    doubleVector r(n);
-    for (unsigned i = 0; i < n; ++i)
-        r[i] = v[i];
-    return r;
-}
-
-} // namespace
 
 RulePredictor::RulePredictor(unsigned inputs) : v(inputs) { }
 
@@ -108,7 +96,7 @@ double RulePredictor::doPredict(unsigned h)
             forecasts[j] = predictValue(x);
         }
     } catch (...) {
-        forecasts.resize(head(forecasts, j));
+        forecasts.resize(select(forecasts, 0, j, 1));
         throw;
     }
     return forecasts[h];
