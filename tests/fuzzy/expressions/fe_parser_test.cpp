@@ -234,6 +234,20 @@ TEST(FEParser, NestingIsBoundedWithoutOverflow)
     EXPECT_EQ(s.m_parser->m_nodes->count, 0);
 }
 
+TEST(LingExpr, LongChainPrints)
+{
+    // The parser takes chains far longer than the stack is deep; printing
+    // one gives the text back.
+    CLinguisticSettings s(0, 10);
+    std::string chain;
+    for (int i = 0; i < 50000; ++i)
+        chain += "(small or big) and ";
+    chain += "medium";
+    std::unique_ptr<ELingExpr> tree(s.m_parser->parse(chain.c_str()));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->print(), chain);
+}
+
 TEST(LingExpr, PrintFormats)
 {
     CLinguisticSettings s(-5, 5);
