@@ -220,6 +220,10 @@ TEST(TeskSettings, LinearConsequents)
         {"  4  +   x1 ", {4, 1, 0}},
         {"-x1 * 2.5E+1 + 7", {7, -25, 0}},
         {"", {0, 0, 0}},
+        // white space after a sign or '*' before the number, as atof skips it
+        {"1.5 +\t2*x1", {1.5, 2, 0}},
+        {"-\t3", {-3, 0, 0}},
+        {"x2 *\n0.5", {0, 0, 0.5}},
     };
     CTeskSettings s(0, 1);
     for (const Row& r : table) {
