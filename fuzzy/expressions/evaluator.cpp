@@ -16,11 +16,32 @@ namespace {
 
 const int kBuiltin = ling_vocabulary::builtinBase;
 
+// The spaced copy of an expression text in which a tab stands as a blank,
+// since the parser takes tabs between words as blanks too; runs of blanks
+// collapse to one. Other control characters stay words of their own, which
+// the parser refuses as well.
+char* spacedText(const char* text)
+{
+    char* spaced = spcComp(text);
+    char* out = spaced;
+    for (const char* in = spaced; *in; ++in) {
+        const char c = *in == '\t' ? ' ' : *in;
+        if (c == ' ' && (out == spaced || out[-1] == ' '))
+            continue;
+        *out++ = c;
+    }
+    if (out != spaced && out[-1] == ' ')
+        --out;
+    *out = '\0';
+    return spaced;
+}
+
 // The state of one evaluation. Owns the spaced text and every partial set,
 // so that an error anywhere frees them all.
 class Evaluation {
 public:
-    Evaluation(CBasicSettings& s, const char* text) : m_s(s), m_text(spcComp(text)), m_cur(m_text)
+    Evaluation(CBasicSettings& s, const char* text)
+        : m_s(s), m_text(spacedText(text)), m_cur(m_text)
     {
         int words = 0;
         char** w = extWords(m_text, &words);

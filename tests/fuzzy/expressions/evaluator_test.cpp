@@ -215,8 +215,8 @@ TEST(Evaluator, ErrorMessages)
 TEST(Evaluator, EvaluatesWhatTheCheckerAccepts)
 {
     // "about N" is an operand like a term; "undef" and "ignor" stand only
-    // alone, as in the parser's grammar. White space before a number is
-    // skipped by both.
+    // alone, as in the parser's grammar. Tabs separate words as blanks do, and
+    // white space of any kind may stand before a number, in both.
     struct Row {
         const char* text;
         bool sound;
@@ -231,6 +231,10 @@ TEST(Evaluator, EvaluatesWhatTheCheckerAccepts)
         {"about\n5", true, "about 5"},
         {"about \t 5 and sm", true, "about 5 and sm"},
         {"about 2.5e0", true, "about 2.5"},
+        {"sm\tand bi", true, "sm and bi"},
+        {"ve\tsm or\t\tbi\t", true, "ve sm or bi"},
+        {"ve\nsm", false, nullptr},
+        {"undef\t", true, "undef"},
         {" undef ", true, "undef"},
         {"ignor", true, "undef"},
         {"undef or sm", false, nullptr},
