@@ -1,7 +1,9 @@
 // Writer of the rule-base text file: CRuleBase::save, savetofile, writeFVar,
 // getInfName and getDefName. Before anything is written the base is checked
-// for names and texts that the reader could not give back as they are, so
-// a file is never truncated and then left half filled.
+// for everything that the reader could not give back as it is (names,
+// texts, grids, vocabulary), so a file is never truncated and then left half
+// filled; savetofile writes beside the old file and renames over it only
+// once complete, so a failed write keeps the old file too.
 
 #include <cerrno>
 #include <charconv>
