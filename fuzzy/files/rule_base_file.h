@@ -25,6 +25,11 @@ namespace rb_file {
 // Discretizations the reader accepts.
 constexpr int kMinDiscretization = 2;
 constexpr int kMaxDiscretization = 100000;
+// A variable without a discretization of its own before any other variable
+// gives it one: the grid of learned and demonstration bases. After that a
+// section without one (triang, tesk) gets the grid of the variable read
+// before it, an alias the grid of its variable.
+constexpr int kDefaultDiscretization = 301;
 
 // value as printf's "%.<digits>g" in the C locale.
 std::string formatNumber(double value, int digits = 6);

@@ -27,10 +27,6 @@
 
 namespace {
 
-// A variable without a discretization of its own before any other variable
-// gives it one: the grid of learned and demonstration bases.
-constexpr int kDefaultDiscretization = 301;
-
 locale_t cLocale()
 {
     static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
@@ -402,7 +398,7 @@ void readFile(CRuleBase& rb, const char* path)
         rb.setTypeOfBase(enums::linguistic);
     }
 
-    int lastDisc = kDefaultDiscretization;
+    int lastDisc = rb_file::kDefaultDiscretization;
     readVariables(rb, buf, false, lastDisc);
     readVariables(rb, buf, true, lastDisc);
 

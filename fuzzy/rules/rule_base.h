@@ -184,7 +184,12 @@ public:
     void updateFilter() { }
     double filteredInference(InfInput* x);
 
-    // Rule-base text file (bodies with the file code, fuzzy/files/).
+    // Rule-base text file (bodies with the file code, fuzzy/files/). A base
+    // the file cannot hold as it is throws a new ESyntax* before anything is
+    // written. save writes to an open file and closes it: 0, or -1 when a
+    // write or the close failed. savetofile writes path whole or not at all
+    // (beside it, then renamed over it): 0, or -1 when the file could not be
+    // written (errno says why), path then keeping what it held.
     int save(FILE* file);
     int savetofile(char* path);
     int writeFVar(FILE* file, int kind, int k);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -15,14 +17,17 @@
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
+#include "fuzzy/operators/scalar_opers.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/sets/param_sets.h"
 #include "fuzzy/sets/universe.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
+using testsupport::FileSizeLimit;
 using testsupport::ScratchDir;
 
 std::string fixture(const std::string& name)
@@ -305,6 +310,16 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
         delete[] rb.m_comment;
         rb.m_comment = strnew(text);
     };
+    auto vocabulary
+        = [](CRuleBase& rb, int var) { return static_cast<CBasicSettings*>(rb.getVarSet(var)); };
+    auto rename1 = [](char*& name, const char* to) {
+        delete[] name;
+        name = strnew(to);
+    };
+    auto replaceElement = [](auto* named, auto* element) {
+        delete named->m_element;
+        named->m_element = element;
+    };
     auto termName = [](CRuleBase& rb, const char* name) {
         auto* s = static_cast<CBasicSettings*>(rb.getVarSet(0));
         char*& first = s->m_userTerms[0]->m_names[0];
@@ -345,6 +360,37 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
         {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 100001; }},
         {"inference method does not fit the type of description",
          [&](CRuleBase& rb) { rb.m_infMethod = CRuleBase::m_infSingleTable[0].handler; }},
+        // The alias would read back with x1's grid of 301.
+        {"alias to a variable of another discretization",
+         [&](CRuleBase& rb) { rb.getFVar(1)->m_discretization = 5; }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) {
+             vocabulary(rb, 0)->m_modifiers.Add(
+                 new CNamedElement<C1ArgOper>(new CModifier(3), "qu", nullptr));
+         }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) {
+             replaceElement(vocabulary(rb, -1)->m_modifiers[0], new CModifier(2));
+         }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) { rename1(vocabulary(rb, -1)->m_modifiers[0]->m_names[1], "non"); }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) {
+             auto& mods = vocabulary(rb, 0)->m_modifiers;
+             delete mods[0];
+             mods.RemoveAt(0);
+         }},
+        {"user connectives the file cannot hold",
+         [&](CRuleBase& rb) {
+             vocabulary(rb, -1)->m_operators.Add(
+                 new CNamedElement<C2ArgOper>(new CProductTNorm, "times", nullptr));
+         }},
+        {"user connectives the file cannot hold",
+         [&](CRuleBase& rb) {
+             replaceElement(vocabulary(rb, 0)->m_operators[0], new CProductTNorm);
+         }},
+        {"user connectives the file cannot hold",
+         [&](CRuleBase& rb) { rename1(vocabulary(rb, 0)->m_operators[1]->m_names[0], "OR"); }},
     };
     for (auto& [msg, change] : cases) {
         auto rb = exampleBase();
@@ -389,7 +435,7 @@ TEST(RuleBaseWriterTest, RefusesATriangDescriptionWithATermOfItsOwn)
     // With its standard terms only, the same description is written and read back.
     auto plain = std::make_unique<CRuleBase>();
     plain->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
-    plain->m_antVars.Add(new CFuzzyVariable(strnew("t"), new CTriangSettings(0, 10), 101));
+    plain->m_antVars.Add(new CFuzzyVariable(strnew("t"), new CTriangSettings(0, 10), 301));
     plain->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(0, 1), 301));
     setRules(*plain, {rule({"me", "bi"})});
     path = (dir.path() / "plain.txt").string();
@@ -399,12 +445,99 @@ TEST(RuleBaseWriterTest, RefusesATriangDescriptionWithATermOfItsOwn)
     EXPECT_STREQ(back.getAntExpression(0, 0), "me");
 }
 
+// The writer compared only the number of a triang description's terms, and
+// wrote a triang variable whatever its grid: the reader gives the section
+// the standard terms, hedges and the grid of the variable read before it.
+TEST(RuleBaseWriterTest, RefusesATriangDescriptionThatWouldNotReadBackTheSame)
+{
+    ScratchDir dir("rb_triang_moved");
+    auto terms
+        = [](CRuleBase& rb) { return &static_cast<CBasicSettings*>(rb.getVarSet(1))->m_userTerms; };
+    const char* prefix = "cannot write to a rule-base file: ";
+    std::vector<std::pair<std::string, std::function<void(CRuleBase&)>>> cases = {
+        {"user terms of a triang description",
+         [&](CRuleBase& rb) {
+             CNamedElement<CFuzzySet>* me = (*terms(rb))[1];
+             delete me->m_element;
+             me->m_element = new CFuzzyTriangSet(2, 5, 8, 0, 10);
+         }},
+        {"user terms of a triang description",
+         [&](CRuleBase& rb) {
+             CNamedElement<CFuzzySet>*& sm = (*terms(rb))[0];
+             CNamedElement<CFuzzySet>*& bi = (*terms(rb))[2];
+             std::swap(sm, bi);
+         }},
+        {"user terms of a triang description",
+         [&](CRuleBase& rb) {
+             char*& name = (*terms(rb))[1]->m_names[1];
+             delete[] name;
+             name = strnew("mid");
+         }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) {
+             auto* s = static_cast<CBasicSettings*>(rb.getVarSet(1));
+             static_cast<CModifier*>(s->m_modifiers[1]->m_element)->m_exponent = 0.25;
+         }},
+        // It would read back with the grid of x, 301.
+        {"discretization of a triang description",
+         [&](CRuleBase& rb) { rb.getFVar(1)->m_discretization = 101; }},
+    };
+    for (auto& [msg, change] : cases) {
+        auto rb = std::make_unique<CRuleBase>();
+        rb->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+        rb->m_antVars.Add(new CFuzzyVariable(strnew("x"), new CLinguisticSettings(0, 1), 301));
+        rb->m_antVars.Add(new CFuzzyVariable(strnew("t"), new CTriangSettings(0, 10), 301));
+        rb->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(0, 1), 301));
+        setRules(*rb, {rule({"sm", "ve me", "bi"}), rule({"bi", "sm", "sm"})});
+        std::string path = (dir.path() / "t.txt").string();
+        ASSERT_EQ(rb->savetofile(&path[0]), 0);
+        change(*rb);
+        path = dir.write("kept.txt", "kept\n");
+        try {
+            rb->savetofile(&path[0]);
+            ADD_FAILURE() << "written: " << msg;
+        } catch (ESyntax* e) {
+            EXPECT_EQ(std::string(e->m_msg), prefix + msg);
+            EXPECT_STREQ(e->m_text, "t");
+            delete e;
+        }
+        EXPECT_EQ(dir.read("kept.txt"), "kept\n") << msg;
+    }
+}
+
 TEST(RuleBaseWriterTest, UnwritablePathGivesMinusOne)
 {
     ScratchDir dir("rb_nopath");
     auto rb = exampleBase();
     std::string path = (dir.path() / "missing" / "rb.txt").string();
     EXPECT_EQ(rb->savetofile(&path[0]), -1);
+}
+
+TEST(RuleBaseWriterTest, AWriteThatFailsPartWayKeepsTheFileThatWasThere)
+{
+    ScratchDir dir("rb_fails");
+    auto rb = exampleBase();
+    std::string path = dir.write("rb.txt", "kept\n");
+    {
+        FileSizeLimit limit(64);
+        errno = 0;
+        EXPECT_EQ(rb->savetofile(&path[0]), -1);
+        EXPECT_EQ(errno, EFBIG);
+    }
+    EXPECT_EQ(dir.read("rb.txt"), "kept\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1); // no temporary file left
+
+    ASSERT_EQ(rb->savetofile(&path[0]), 0);
+    EXPECT_EQ(dir.read("rb.txt"), fixture("example.txt"));
+
+    // A device is written in place, never replaced.
+    char full[] = "/dev/full";
+    errno = 0;
+    EXPECT_EQ(rb->savetofile(full), -1);
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_TRUE(std::filesystem::is_character_file(full));
 }
 
 TEST(RuleBaseReaderTest, MalformedFilesAndTheirMessages)

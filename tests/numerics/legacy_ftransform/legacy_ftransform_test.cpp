@@ -219,6 +219,8 @@ TEST_F(ThreeNodeTransform, UnwritableDumpPathGivesZeroAndWritesNothing)
     EXPECT_EQ(ft.saveToFile(dir.path().string().c_str()), 0);
 }
 
+TEST_F(ThreeNodeTransform, FailedWriteGivesZero) { EXPECT_EQ(ft.saveToFile("/dev/full"), 0); }
+
 // One point (7, 0.25) with value 8 over [0, 10] x [0, 1], three triangular
 // nodes and two quadratic ones. Its weights: 0.6 and 0.4 at nodes 1 and 2
 // of dimension 0, 0.875 and 0.125 at nodes 0 and 1 of dimension 1.
