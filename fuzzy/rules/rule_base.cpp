@@ -193,6 +193,7 @@ int CRuleBase::indexOf(const char* text, int variable)
             v = new CFuzValue(strnew(text), variable);
         index = m_values.Add(v);
         m_poolIndex.add(*this, index);
+        m_unevaluated = true;
     }
     m_values[index]->incInstance();
     return index;
@@ -384,6 +385,9 @@ void CRuleBase::updateMeanings()
     const int n = nRules();
     std::unique_ptr<char[]> antFlags;
     std::unique_ptr<char[]> sucFlags;
+    // Meanings are replaced one by one, and the last-input buffer is sized
+    // only at the end.
+    m_unevaluated = true;
     for (int i = 0; i < m_values.GetSize(); ++i) {
         CValue* v = m_values[i];
         if (v == nullptr)
@@ -415,6 +419,7 @@ void CRuleBase::updateMeanings()
     computeSharpness();
     delete[] m_lastInput;
     m_lastInput = new double[nAnt]();
+    m_unevaluated = false;
 }
 
 int CRuleBase::computeSharpness()
@@ -459,6 +464,9 @@ int CRuleBase::boundInput(InfInput x)
 
 double CRuleBase::doInference(InfInput x)
 {
+    if (m_unevaluated)
+        throw std::logic_error("the rule base has expressions without a meaning: the last change "
+                               "of its rules or variables did not evaluate");
     boundInput(x);
     // Outside data must end in an error before it reaches the meanings'
     // range assertions.
