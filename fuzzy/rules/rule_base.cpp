@@ -10,6 +10,7 @@
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/fuzzy_assert.h"
 #include "fuzzy/base/strman.h"
+#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/ling_term.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
@@ -482,6 +483,11 @@ double CRuleBase::doInference(InfInput x)
                                "linguistic rule base");
     if (m_defMethod == nullptr)
         throw std::logic_error("the rule base has no defuzzification method");
+    if (m_defMethod == &SmoothDeffuzLingExpr) {
+        const std::string refusal = smoothingRefusal(*this);
+        if (!refusal.empty())
+            throw std::length_error(refusal);
+    }
     CFuzzyDiscreteSet* set = m_infMethod(*this, x);
     double result = 0;
     m_defMethod(*this, set, &result);

@@ -180,7 +180,8 @@ public:
     // LTeskInfCrisp. A method that does not fit the base (fuzzy-input
     // methods, LTeskInfCrisp on a linguistic base, none set) and a base
     // whose last updateMeanings failed or is still due (m_unevaluated) throw
-    // std::logic_error.
+    // std::logic_error; SmoothDeffuzLingExpr beyond its work limit
+    // (smoothingRefusal) throws std::length_error.
     double doInference(InfInput x);
     void setUseFilter(bool useFilter);
     void updateFilter() { }
