@@ -16,6 +16,7 @@
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/strman.h"
+#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
@@ -449,6 +450,13 @@ void readFile(CRuleBase& rb, const char* path)
 
     std::vector<char> enabled;
     readRules(rb, buf, declared, enabled);
+    // Counted before any meaning is built: the smoothing infers again at up
+    // to 81 points per antecedent.
+    if (rb.getTypeOfBase() == enums::linguistic && rb.m_defMethod == &SmoothDeffuzLingExpr) {
+        const std::string refusal = smoothingRefusal(rb);
+        if (!refusal.empty())
+            fail(refusal.c_str());
+    }
 
     const int n = static_cast<int>(enabled.size());
     delete[] rb.m_enabled;

@@ -10,6 +10,7 @@
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/fuzzy_assert.h"
 #include "fuzzy/base/strman.h"
+#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/ling_term.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
@@ -193,6 +194,7 @@ int CRuleBase::indexOf(const char* text, int variable)
             v = new CFuzValue(strnew(text), variable);
         index = m_values.Add(v);
         m_poolIndex.add(*this, index);
+        m_unevaluated = true;
     }
     m_values[index]->incInstance();
     return index;
@@ -384,6 +386,9 @@ void CRuleBase::updateMeanings()
     const int n = nRules();
     std::unique_ptr<char[]> antFlags;
     std::unique_ptr<char[]> sucFlags;
+    // Meanings are replaced one by one, and the last-input buffer is sized
+    // only at the end.
+    m_unevaluated = true;
     for (int i = 0; i < m_values.GetSize(); ++i) {
         CValue* v = m_values[i];
         if (v == nullptr)
@@ -415,6 +420,7 @@ void CRuleBase::updateMeanings()
     computeSharpness();
     delete[] m_lastInput;
     m_lastInput = new double[nAnt]();
+    m_unevaluated = false;
 }
 
 int CRuleBase::computeSharpness()
@@ -459,6 +465,9 @@ int CRuleBase::boundInput(InfInput x)
 
 double CRuleBase::doInference(InfInput x)
 {
+    if (m_unevaluated)
+        throw std::logic_error("the rule base has expressions without a meaning: the last change "
+                               "of its rules or variables did not evaluate");
     boundInput(x);
     // Outside data must end in an error before it reaches the meanings'
     // range assertions.
@@ -474,6 +483,11 @@ double CRuleBase::doInference(InfInput x)
                                "linguistic rule base");
     if (m_defMethod == nullptr)
         throw std::logic_error("the rule base has no defuzzification method");
+    if (m_defMethod == &SmoothDeffuzLingExpr) {
+        const std::string refusal = smoothingRefusal(*this);
+        if (!refusal.empty())
+            throw std::length_error(refusal);
+    }
     CFuzzyDiscreteSet* set = m_infMethod(*this, x);
     double result = 0;
     m_defMethod(*this, set, &result);

@@ -18,7 +18,8 @@
 class TFTransform {
 public:
     // infos holds dims descriptions; throws std::domain_error as
-    // TFuzzyCovering does for a bad one.
+    // TFuzzyCovering does for a bad one, std::length_error as TNDimArray
+    // does for node counts whose product an int index does not reach.
     TFTransform(int dims, TCoverInfo* infos);
     // Owns its coverings and arrays, so it is not copied.
     TFTransform(const TFTransform&) = delete;

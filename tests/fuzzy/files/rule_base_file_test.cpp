@@ -798,3 +798,47 @@ TEST(RuleBaseReaderTest, BasicSectionWithItsContextOnly)
     EXPECT_EQ(rb->getVarDisc(-1), 301); // the grid of the variable read before it
     EXPECT_STREQ(rb->getSucExpression(0, 1), "not about 0.5");
 }
+
+TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
+{
+    // The example's two rules with more aliases of x1. The smoothing infers
+    // at 81 points per antecedent, each inference counted as 2 rules times
+    // (antecedents + 301 grid points) plus 301: 81^3 (2 (3 + 301) + 301) =
+    // 4.83e8 and 81^4 (2 (4 + 301) + 301) = 3.92e10 steps pass the limit of
+    // 2e8; 81^2 (2 (2 + 301) + 301) = 5.95e6 does not.
+    ScratchDir dir("rb_smoothing");
+    const std::string example
+        = replaced(fixture("example.txt"), {{"SimpDefuzzLingExpression", "SmoothDeffuzLingExpr"}});
+    struct Case {
+        int antecedents;
+        const char* msg; // "" when read
+    } cases[] = {
+        {2, ""},
+        {3,
+         "defuzzification method too costly for this rule base: 4.83e+08 steps per answer, "
+         "limit 2e+08"},
+        {4,
+         "defuzzification method too costly for this rule base: 3.92e+10 steps per answer, "
+         "limit 2e+08"},
+    };
+    for (const Case& c : cases) {
+        std::string aliases, texts;
+        for (int i = 3; i <= c.antecedents; ++i) {
+            const std::string n = std::to_string(i);
+            aliases += "AntVariable" + n + "\n name=x" + n
+                + "\n settings=alias(x1)\nEnd_AntVariable" + n + "\n\n";
+            texts += " \"me\"";
+        }
+        const std::string text
+            = replaced(example,
+                       {{"NumberOfAntecedentVariables=2",
+                         "NumberOfAntecedentVariables=" + std::to_string(c.antecedents)},
+                        {"SucVariable1\n", aliases + "SucVariable1\n"},
+                        {" \"sm\" \"bi\"", " \"sm\" \"bi\"" + texts},
+                        {"# \"bi\" \"sm\"", "# \"bi\" \"sm\"" + texts}});
+        ReadError err;
+        auto rb = readText(dir, text, err);
+        EXPECT_EQ(err.msg, c.msg) << c.antecedents;
+        EXPECT_EQ(rb != nullptr, *c.msg == 0) << c.antecedents;
+    }
+}

@@ -345,6 +345,46 @@ TEST(RuleBase, AddedVariableCopiesTextsAndConsequentsGrow)
 
 namespace {
 
+TEST(RuleBase, BaseAfterAFailedUpdateRefusesToInferUntilOneSucceeds)
+{
+    // setRules with a text that does not evaluate leaves its value without
+    // a meaning; addFVar whose new variable cannot read the copied texts
+    // ('-sm' on a context that is not symmetric) leaves the last-input
+    // buffer one value short. Both keep what they did, as documented, and
+    // the sanitizer build checks that the refusal touches nothing.
+    auto rules = learnedForm(1);
+    rules->setRules(rulesOf({{"sm", "bi"}}));
+    TInterval bounds[] = {{-10, 10}, {0, 10}};
+    CUniverse universe(bounds, 2);
+    char a[] = "a", y[] = "y";
+    char* names[] = {a, y};
+    int kinds[] = {0, 1};
+    CRuleBase added(1, 1, names, kinds, &universe, 301);
+    added.setRules(rulesOf({{"-sm", "bi"}}));
+
+    double x[] = {1, 1};
+    try {
+        rules->setRules(rulesOf({{"foo", "bi"}, {"sm", "sm"}}));
+        ADD_FAILURE() << "setRules accepted 'foo'";
+    } catch (ESyntaxRB* e) {
+        delete e;
+    }
+    EXPECT_THROW(rules->doInference(x), std::logic_error);
+    try {
+        added.addFVar(new CFuzzyVariable(strnew("b"), new CLinguisticSettings(0, 10), 301), 0);
+        ADD_FAILURE() << "addFVar accepted '-sm' on [0, 10]";
+    } catch (ESyntaxRB* e) {
+        delete e;
+    }
+    EXPECT_EQ(added.nAntVar(), 2);
+    EXPECT_THROW(added.doInference(x), std::logic_error);
+
+    // Rules that evaluate make the base whole again.
+    rules->setRules(rulesOf({{"sm", "bi"}}));
+    x[0] = 0;
+    EXPECT_DOUBLE_EQ(rules->doInference(x), 9.4);
+}
+
 TEST(RuleBase, LearningConstructorSkipsOtherKinds)
 {
     // Kind 2 makes no variable and leaves nothing behind (the sanitizer
