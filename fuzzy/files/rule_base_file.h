@@ -25,6 +25,13 @@ namespace rb_file {
 // Discretizations the reader accepts.
 constexpr int kMinDiscretization = 2;
 constexpr int kMaxDiscretization = 100000;
+// Bounds of the reader that no rule-base file needs: the file's length in
+// bytes ("file larger than 16777216 bytes"), and the grid points of all
+// pooled meanings together, the sum of the variables' discretizations over
+// the distinct expression texts of each ("meanings larger than 16777216
+// discretized points"), refused before any meaning is evaluated.
+constexpr int kMaxFileBytes = 1 << 24;
+constexpr long long kMaxMeaningPoints = 1LL << 24;
 
 // value as printf's "%.<digits>g" in the C locale.
 std::string formatNumber(double value, int digits = 6);

@@ -15,6 +15,7 @@
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
+#include "fuzzy/files/rule_base_file.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/sets/param_sets.h"
@@ -634,6 +635,15 @@ TEST(RuleBaseReaderTest, DeclaredRuleCountAgainstTheLines)
         {"2", 2, ""},
         {"-3", 0, "warning: bad value of NumberOfRules=-3, new value NumberOfRules=0\n"},
         {"0", 0, ""},
+        {"+0005", 2, "warning: bad value of NumberOfRules=5, new value NumberOfRules=2\n"},
+        // Counts past the range of int are printed as the file declares them.
+        {"2147483648", 2,
+         "warning: bad value of NumberOfRules=2147483648, new value NumberOfRules=2\n"},
+        {"-2147483649", 0,
+         "warning: bad value of NumberOfRules=-2147483649, new value NumberOfRules=0\n"},
+        {"00123456789012345678901234567890", 2,
+         "warning: bad value of NumberOfRules=123456789012345678901234567890, new value "
+         "NumberOfRules=2\n"},
     };
     for (const Case& c : cases) {
         ReadError err;
@@ -664,4 +674,106 @@ TEST(RuleBaseReaderTest, BasicSectionWithItsContextOnly)
     EXPECT_STREQ(rb->getVarSet(-1)->getName(), "basic");
     EXPECT_EQ(rb->getVarDisc(-1), 301); // the grid of the variable read before it
     EXPECT_STREQ(rb->getSucExpression(0, 1), "not about 0.5");
+}
+
+TEST(RuleBaseReaderTest, AnAliasNamesTheFirstVariableOfThatNameInIndexOrder)
+{
+    // Index order puts the succedents first, the last one read first: an
+    // antecedent alias finds the first antecedent of the name, a succedent
+    // alias the last succedent of it read before.
+    ScratchDir dir("rb_alias_order");
+    auto section = [](const char* kind, int k, const char* name, const char* rest) {
+        const std::string n = std::to_string(k);
+        return std::string(kind) + n + "\n name=" + name + "\n settings=" + rest + "\nEnd_" + kind
+            + n + "\n";
+    };
+    std::string text = "InfMethod=Logical_Deduction\nDefuzzMethod=SimpleCOG\n"
+                       "NumberOfAntecedentVariables=3\nNumberOfSuccedentVariables=3\n"
+                       "NumberOfRules=1\n";
+    text += section("AntVariable", 1, "a", "linguistic\n context=<0,1>\n discretization=301");
+    text += section("AntVariable", 2, "a", "linguistic\n context=<0,2>\n discretization=301");
+    text += section("AntVariable", 3, "b", "alias(a)");
+    text += section("SucVariable", 1, "a", "linguistic\n context=<0,3>\n discretization=301");
+    text += section("SucVariable", 2, "a", "linguistic\n context=<0,4>\n discretization=301");
+    text += section("SucVariable", 3, "c", "alias(a)");
+    text += "RULES\n \"sm\" \"sm\" \"sm\" | \"sm\" \"sm\" \"sm\"\nEND_RULES\n";
+    ReadError err;
+    auto rb = readText(dir, text, err);
+    ASSERT_TRUE(rb) << err.msg;
+    EXPECT_EQ(rb->getVarSet(2), rb->getVarSet(0));
+    EXPECT_EQ(rb->getVarContextHigh(2), 1);
+    EXPECT_EQ(rb->getVarSet(-3), rb->getVarSet(-2));
+    EXPECT_EQ(rb->getVarContextHigh(-3), 4);
+}
+
+TEST(RuleBaseReaderTest, FilesPastTheLengthBoundAreRefusedUnread)
+{
+    ScratchDir dir("rb_length");
+    const std::string msg = "file larger than " + std::to_string(rb_file::kMaxFileBytes) + " bytes";
+    // Devices that never end.
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        std::string path = device;
+        try {
+            CRuleBase rb(&path[0]);
+            ADD_FAILURE() << device;
+        } catch (ESyntax* e) {
+            EXPECT_EQ(e->m_msg, msg) << device;
+            EXPECT_STREQ(e->m_text, device);
+            delete e;
+        }
+    }
+    // A sound file padded with blanks to the bound reads; one byte more does not.
+    std::string text = fixture("example.txt");
+    text.resize(static_cast<std::size_t>(rb_file::kMaxFileBytes), ' ');
+    ReadError err;
+    EXPECT_TRUE(readText(dir, text, err)) << err.msg;
+    text += ' ';
+    EXPECT_FALSE(readText(dir, text, err));
+    EXPECT_EQ(err.msg, msg);
+}
+
+TEST(RuleBaseReaderTest, MeaningsPastThePointBoundAreRefusedUnevaluated)
+{
+    // Antecedent x of 2^16 points with n distinct texts (an alias x2 with
+    // the same ones shares their values), succedent y of 2^16 points with
+    // one text: (n + 1) * 2^16 points against the bound of 2^24. The texts
+    // q<i> mean nothing, so a base within the bound fails on them instead.
+    ScratchDir dir("rb_points");
+    static_assert(rb_file::kMaxMeaningPoints == 1 << 24, "the cases count with 2^24");
+    const std::string refused = "meanings larger than 16777216 discretized points";
+    struct Case {
+        int texts;
+        bool alias;
+        bool withinBound;
+    } cases[] = {{255, false, true}, {256, false, false}, {255, true, true}, {300, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.texts) + (c.alias ? " with alias" : ""));
+        std::string text = "InfMethod=Logical_Deduction\nDefuzzMethod=SimpleCOG\n";
+        text += std::string("NumberOfAntecedentVariables=") + (c.alias ? "2" : "1") + "\n";
+        text += "NumberOfSuccedentVariables=1\nNumberOfRules=" + std::to_string(c.texts) + "\n";
+        text += "AntVariable1\n name=x\n settings=linguistic\n context=<0,1>\n"
+                " discretization=65536\nEnd_AntVariable1\n";
+        if (c.alias)
+            text += "AntVariable2\n name=x2\n settings=alias(x)\nEnd_AntVariable2\n";
+        text += "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
+                " discretization=65536\nEnd_SucVariable1\nRULES\n";
+        for (int i = 0; i < c.texts; ++i) {
+            const std::string q = " \"q" + std::to_string(i) + "\"";
+            text += q + (c.alias ? q : "") + " | \"sm\"\n";
+        }
+        text += "END_RULES\n";
+        std::string path = dir.write("in.txt", text);
+        try {
+            CRuleBase rb(&path[0]);
+            ADD_FAILURE() << "read";
+        } catch (ESyntax* e) {
+            EXPECT_FALSE(c.withinBound) << e->m_msg;
+            EXPECT_EQ(e->m_msg, refused);
+            delete e;
+        } catch (ESyntaxRB* e) {
+            EXPECT_TRUE(c.withinBound);
+            EXPECT_EQ(e->m_nRules, c.texts);
+            delete e;
+        }
+    }
 }
