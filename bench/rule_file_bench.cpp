@@ -41,15 +41,14 @@ std::string linguistic(const char* tag, int k, const std::string& name)
 {
     const std::string n = std::to_string(k);
     return std::string(tag) + n + "\n name=" + name
-           + "\n settings=linguistic\n context=<0,1>\n discretization=301\nEnd_" + tag + n
-           + "\n\n";
+        + "\n settings=linguistic\n context=<0,1>\n discretization=301\nEnd_" + tag + n + "\n\n";
 }
 
 std::string alias(int k, const std::string& name, const std::string& target)
 {
     const std::string n = std::to_string(k);
     return "AntVariable" + n + "\n name=" + name + "\n settings=alias(" + target
-           + ")\nEnd_AntVariable" + n + "\n\n";
+        + ")\nEnd_AntVariable" + n + "\n\n";
 }
 
 std::string rules(int nAnt)
@@ -81,9 +80,9 @@ std::string aliasFile(int nAnt)
 }
 
 struct Timing {
-    double read = 0;   // seconds in the constructor
+    double read = 0;    // seconds in the constructor
     double delete_ = 0; // seconds in the destructor
-    std::string what;  // the base's size, or the reader's message
+    std::string what;   // the base's size, or the reader's message
 };
 
 double since(Clock::time_point start)
@@ -100,7 +99,7 @@ Timing timeRead(const std::string& path)
         std::unique_ptr<CRuleBase> rb(new CRuleBase(&p[0]));
         t.read = since(start);
         t.what = std::to_string(rb->nAntVar()) + " antecedents, " + std::to_string(rb->nRules())
-                 + " rule";
+            + " rule";
         start = Clock::now();
         rb.reset();
         t.delete_ = since(start);

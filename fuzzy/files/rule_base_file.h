@@ -26,10 +26,11 @@ namespace rb_file {
 constexpr int kMinDiscretization = 2;
 constexpr int kMaxDiscretization = 100000;
 // Bounds of the reader that no rule-base file needs: the file's length in
-// bytes ("file larger than 16777216 bytes"), and the grid points of all
-// pooled meanings together, the sum of the variables' discretizations over
-// the distinct expression texts of each ("meanings larger than 16777216
-// discretized points"), refused before any meaning is evaluated.
+// bytes ("file larger than 16777216 bytes"), and the grid points that
+// evaluating the pooled meanings computes, each distinct expression text of
+// a description and discretization counting the discretization once per
+// word, brackets included ("meanings need <count> discretized points, more
+// than 16777216"), refused before any meaning is evaluated.
 constexpr int kMaxFileBytes = 1 << 24;
 constexpr long long kMaxMeaningPoints = 1LL << 24;
 

@@ -736,18 +736,28 @@ TEST(RuleBaseReaderTest, MeaningsPastThePointBoundAreRefusedUnevaluated)
 {
     // Antecedent x of 2^16 points with n distinct texts (an alias x2 with
     // the same ones shares their values), succedent y of 2^16 points with
-    // one text: (n + 1) * 2^16 points against the bound of 2^24. The texts
-    // q<i> mean nothing, so a base within the bound fails on them instead.
+    // the one-word text "sm". A text counts its 2^16 points once per word,
+    // a bracket being a word: the bound of 2^24 allows 256 words in all.
+    // The texts q<i> mean nothing, so a base within the bound fails on them
+    // instead.
     ScratchDir dir("rb_points");
     static_assert(rb_file::kMaxMeaningPoints == 1 << 24, "the cases count with 2^24");
-    const std::string refused = "meanings larger than 16777216 discretized points";
     struct Case {
         int texts;
+        const char* open; // text i: repeats times open, i, close
+        const char* close;
+        int repeats;
         bool alias;
-        bool withinBound;
-    } cases[] = {{255, false, true}, {256, false, false}, {255, true, true}, {300, true, false}};
+        long long points; // past the bound; 0 within it
+    } cases[] = {
+        {255, "q", "", 1, false, 0},  {256, "q", "", 1, false, 257LL << 16},
+        {255, "q", "", 1, true, 0},   {300, "q", "", 1, true, 301LL << 16},
+        {1, "q", "", 255, false, 0},  {1, "q", "", 256, false, 257LL << 16},
+        {1, "(q", ")", 85, false, 0}, {1, "(q", ")", 86, false, 259LL << 16},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.texts) + (c.alias ? " with alias" : ""));
+        SCOPED_TRACE(std::to_string(c.texts) + " x " + std::to_string(c.repeats) + " " + c.open
+                     + (c.alias ? " with alias" : ""));
         std::string text = "InfMethod=Logical_Deduction\nDefuzzMethod=SimpleCOG\n";
         text += std::string("NumberOfAntecedentVariables=") + (c.alias ? "2" : "1") + "\n";
         text += "NumberOfSuccedentVariables=1\nNumberOfRules=" + std::to_string(c.texts) + "\n";
@@ -758,7 +768,10 @@ TEST(RuleBaseReaderTest, MeaningsPastThePointBoundAreRefusedUnevaluated)
         text += "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
                 " discretization=65536\nEnd_SucVariable1\nRULES\n";
         for (int i = 0; i < c.texts; ++i) {
-            const std::string q = " \"q" + std::to_string(i) + "\"";
+            std::string q = " \"";
+            for (int k = 0; k < c.repeats; ++k)
+                q += (k > 0 ? " " : "") + (c.open + std::to_string(i)) + c.close;
+            q += "\"";
             text += q + (c.alias ? q : "") + " | \"sm\"\n";
         }
         text += "END_RULES\n";
@@ -767,11 +780,12 @@ TEST(RuleBaseReaderTest, MeaningsPastThePointBoundAreRefusedUnevaluated)
             CRuleBase rb(&path[0]);
             ADD_FAILURE() << "read";
         } catch (ESyntax* e) {
-            EXPECT_FALSE(c.withinBound) << e->m_msg;
-            EXPECT_EQ(e->m_msg, refused);
+            EXPECT_EQ(e->m_msg,
+                      "meanings need " + std::to_string(c.points)
+                          + " discretized points, more than 16777216");
             delete e;
         } catch (ESyntaxRB* e) {
-            EXPECT_TRUE(c.withinBound);
+            EXPECT_EQ(c.points, 0);
             EXPECT_EQ(e->m_nRules, c.texts);
             delete e;
         }
