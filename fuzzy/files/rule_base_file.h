@@ -30,6 +30,14 @@ constexpr int kMaxDiscretization = 100000;
 // section without one (triang, tesk) gets the grid of the variable read
 // before it, an alias the grid of its variable.
 constexpr int kDefaultDiscretization = 301;
+// Bounds of the reader that no rule-base file needs: the file's length in
+// bytes ("file larger than 16777216 bytes"), and the grid points that
+// evaluating the pooled meanings computes, each distinct expression text of
+// a description and discretization counting the discretization once per
+// word, brackets included ("meanings need <count> discretized points, more
+// than 16777216"), refused before any meaning is evaluated.
+constexpr int kMaxFileBytes = 1 << 24;
+constexpr long long kMaxMeaningPoints = 1LL << 24;
 
 // value as printf's "%.<digits>g" in the C locale.
 std::string formatNumber(double value, int digits = 6);

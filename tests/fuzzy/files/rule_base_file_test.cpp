@@ -17,6 +17,7 @@
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
+#include "fuzzy/files/rule_base_file.h"
 #include "fuzzy/operators/scalar_opers.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"
@@ -767,6 +768,15 @@ TEST(RuleBaseReaderTest, DeclaredRuleCountAgainstTheLines)
         {"2", 2, ""},
         {"-3", 0, "warning: bad value of NumberOfRules=-3, new value NumberOfRules=0\n"},
         {"0", 0, ""},
+        {"+0005", 2, "warning: bad value of NumberOfRules=5, new value NumberOfRules=2\n"},
+        // Counts past the range of int are printed as the file declares them.
+        {"2147483648", 2,
+         "warning: bad value of NumberOfRules=2147483648, new value NumberOfRules=2\n"},
+        {"-2147483649", 0,
+         "warning: bad value of NumberOfRules=-2147483649, new value NumberOfRules=0\n"},
+        {"00123456789012345678901234567890", 2,
+         "warning: bad value of NumberOfRules=123456789012345678901234567890, new value "
+         "NumberOfRules=2\n"},
     };
     for (const Case& c : cases) {
         ReadError err;
@@ -840,5 +850,121 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
         auto rb = readText(dir, text, err);
         EXPECT_EQ(err.msg, c.msg) << c.antecedents;
         EXPECT_EQ(rb != nullptr, *c.msg == 0) << c.antecedents;
+    }
+}
+
+TEST(RuleBaseReaderTest, AnAliasNamesTheFirstVariableOfThatNameInIndexOrder)
+{
+    // Index order puts the succedents first, the last one read first: an
+    // antecedent alias finds the first antecedent of the name, a succedent
+    // alias the last succedent of it read before.
+    ScratchDir dir("rb_alias_order");
+    auto section = [](const char* kind, int k, const char* name, const char* rest) {
+        const std::string n = std::to_string(k);
+        return std::string(kind) + n + "\n name=" + name + "\n settings=" + rest + "\nEnd_" + kind
+            + n + "\n";
+    };
+    std::string text = "InfMethod=Logical_Deduction\nDefuzzMethod=SimpleCOG\n"
+                       "NumberOfAntecedentVariables=3\nNumberOfSuccedentVariables=3\n"
+                       "NumberOfRules=1\n";
+    text += section("AntVariable", 1, "a", "linguistic\n context=<0,1>\n discretization=301");
+    text += section("AntVariable", 2, "a", "linguistic\n context=<0,2>\n discretization=301");
+    text += section("AntVariable", 3, "b", "alias(a)");
+    text += section("SucVariable", 1, "a", "linguistic\n context=<0,3>\n discretization=301");
+    text += section("SucVariable", 2, "a", "linguistic\n context=<0,4>\n discretization=301");
+    text += section("SucVariable", 3, "c", "alias(a)");
+    text += "RULES\n \"sm\" \"sm\" \"sm\" | \"sm\" \"sm\" \"sm\"\nEND_RULES\n";
+    ReadError err;
+    auto rb = readText(dir, text, err);
+    ASSERT_TRUE(rb) << err.msg;
+    EXPECT_EQ(rb->getVarSet(2), rb->getVarSet(0));
+    EXPECT_EQ(rb->getVarContextHigh(2), 1);
+    EXPECT_EQ(rb->getVarSet(-3), rb->getVarSet(-2));
+    EXPECT_EQ(rb->getVarContextHigh(-3), 4);
+}
+
+TEST(RuleBaseReaderTest, FilesPastTheLengthBoundAreRefusedUnread)
+{
+    ScratchDir dir("rb_length");
+    const std::string msg = "file larger than " + std::to_string(rb_file::kMaxFileBytes) + " bytes";
+    // Devices that never end.
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        std::string path = device;
+        try {
+            CRuleBase rb(&path[0]);
+            ADD_FAILURE() << device;
+        } catch (ESyntax* e) {
+            EXPECT_EQ(e->m_msg, msg) << device;
+            EXPECT_STREQ(e->m_text, device);
+            delete e;
+        }
+    }
+    // A sound file padded with blanks to the bound reads; one byte more does not.
+    std::string text = fixture("example.txt");
+    text.resize(static_cast<std::size_t>(rb_file::kMaxFileBytes), ' ');
+    ReadError err;
+    EXPECT_TRUE(readText(dir, text, err)) << err.msg;
+    text += ' ';
+    EXPECT_FALSE(readText(dir, text, err));
+    EXPECT_EQ(err.msg, msg);
+}
+
+TEST(RuleBaseReaderTest, MeaningsPastThePointBoundAreRefusedUnevaluated)
+{
+    // Antecedent x of 2^16 points with n distinct texts (an alias x2 with
+    // the same ones shares their values), succedent y of 2^16 points with
+    // the one-word text "sm". A text counts its 2^16 points once per word,
+    // a bracket being a word: the bound of 2^24 allows 256 words in all.
+    // The texts q<i> mean nothing, so a base within the bound fails on them
+    // instead.
+    ScratchDir dir("rb_points");
+    static_assert(rb_file::kMaxMeaningPoints == 1 << 24, "the cases count with 2^24");
+    struct Case {
+        int texts;
+        const char* open; // text i: repeats times open, i, close
+        const char* close;
+        int repeats;
+        bool alias;
+        long long points; // past the bound; 0 within it
+    } cases[] = {
+        {255, "q", "", 1, false, 0},  {256, "q", "", 1, false, 257LL << 16},
+        {255, "q", "", 1, true, 0},   {300, "q", "", 1, true, 301LL << 16},
+        {1, "q", "", 255, false, 0},  {1, "q", "", 256, false, 257LL << 16},
+        {1, "(q", ")", 85, false, 0}, {1, "(q", ")", 86, false, 259LL << 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.texts) + " x " + std::to_string(c.repeats) + " " + c.open
+                     + (c.alias ? " with alias" : ""));
+        std::string text = "InfMethod=Logical_Deduction\nDefuzzMethod=SimpleCOG\n";
+        text += std::string("NumberOfAntecedentVariables=") + (c.alias ? "2" : "1") + "\n";
+        text += "NumberOfSuccedentVariables=1\nNumberOfRules=" + std::to_string(c.texts) + "\n";
+        text += "AntVariable1\n name=x\n settings=linguistic\n context=<0,1>\n"
+                " discretization=65536\nEnd_AntVariable1\n";
+        if (c.alias)
+            text += "AntVariable2\n name=x2\n settings=alias(x)\nEnd_AntVariable2\n";
+        text += "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
+                " discretization=65536\nEnd_SucVariable1\nRULES\n";
+        for (int i = 0; i < c.texts; ++i) {
+            std::string q = " \"";
+            for (int k = 0; k < c.repeats; ++k)
+                q += (k > 0 ? " " : "") + (c.open + std::to_string(i)) + c.close;
+            q += "\"";
+            text += q + (c.alias ? q : "") + " | \"sm\"\n";
+        }
+        text += "END_RULES\n";
+        std::string path = dir.write("in.txt", text);
+        try {
+            CRuleBase rb(&path[0]);
+            ADD_FAILURE() << "read";
+        } catch (ESyntax* e) {
+            EXPECT_EQ(e->m_msg,
+                      "meanings need " + std::to_string(c.points)
+                          + " discretized points, more than 16777216");
+            delete e;
+        } catch (ESyntaxRB* e) {
+            EXPECT_EQ(c.points, 0);
+            EXPECT_EQ(e->m_nRules, c.texts);
+            delete e;
+        }
     }
 }

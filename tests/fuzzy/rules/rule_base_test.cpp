@@ -287,6 +287,42 @@ TEST(RuleBase, SharedDescriptionIsDeletedOnce)
     delete rb; // the sanitizer build sees a second delete of shared
 }
 
+TEST(RuleBase, ADeletedVariableHandsItsSharedValuesToTheirFirstUser)
+{
+    // a0, a1 and s0 share one description and grid; s1 has its own. Index
+    // order: s1 (-2), s0 (-1), a0 (0), a1 (1).
+    CRuleBase rb;
+    CSettings* shared = new CLinguisticSettings(0, 1);
+    rb.m_antVars.Add(new CFuzzyVariable(strnew("a0"), shared, 301));
+    rb.m_antVars.Add(new CFuzzyVariable(strnew("a1"), shared, 301));
+    rb.m_sucVars.Add(new CFuzzyVariable(strnew("s0"), shared, 301));
+    rb.m_sucVars.Add(new CFuzzyVariable(strnew("s1"), new CLinguisticSettings(0, 1), 301));
+    rb.setRules(rulesOf({{"sm", "bi", "sm", "ze"}, {"bi", "sm", "sm", "me"}}));
+    // Made while a0 is read: 0 "sm", 1 "bi"; then s1's 2 "ze", 3 "me".
+    ASSERT_EQ(rb.m_values.GetSize(), 4);
+    ASSERT_EQ(rb.m_values[0]->m_variable, 0);
+    ASSERT_EQ(rb.m_values[1]->m_variable, 0);
+
+    // "sm": s0 comes first; "bi": only a1 uses it, which becomes 0.
+    rb.deleteFVar(0);
+    EXPECT_EQ(rb.m_values[0]->m_variable, -1);
+    EXPECT_EQ(rb.m_values[0]->m_instances, 3);
+    EXPECT_EQ(rb.m_values[1]->m_variable, 0);
+    EXPECT_EQ(rb.m_values[1]->m_instances, 1);
+    EXPECT_EQ(rb.m_values[2]->m_variable, -2);
+
+    // "sm" goes on to a1; s1 moves up to -1.
+    rb.deleteFVar(-1);
+    EXPECT_EQ(rb.m_values[0]->m_variable, 0);
+    EXPECT_EQ(rb.m_values[0]->m_instances, 1);
+    EXPECT_EQ(rb.m_values[2]->m_variable, -1);
+    EXPECT_EQ(rb.m_values[3]->m_variable, -1);
+    EXPECT_STREQ(rb.getAntExpression(0, 1), "sm");
+    EXPECT_STREQ(rb.getSucExpression(0, 1), "me");
+    EXPECT_NO_THROW(rb.updateMeanings());
+    EXPECT_EQ(rb.indexOf("bi", 0), 1);
+}
+
 TEST(RuleBase, SearchesAndCounts)
 {
     CRuleBase demo(enums::linguistic);
