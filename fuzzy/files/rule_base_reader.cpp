@@ -28,6 +28,7 @@
 #include "fuzzy/rules/name_tables.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/param_sets.h"
+#include "fuzzy/sets/universe.h"
 
 namespace {
 
@@ -235,8 +236,9 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
 
         double low = 0;
         double high = 0;
+        const char* ctx = nullptr;
         if (!alias) {
-            const char* ctx = std::strstr(s, "context=<");
+            ctx = std::strstr(s, "context=<");
             if (!ctx)
                 fail("missing: context");
             const char* lowText = ctx + std::strlen("context=<");
@@ -259,6 +261,8 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
             if (disc < rb_file::kMinDiscretization || disc > rb_file::kMaxDiscretization)
                 fail("bad value of discretization");
         }
+        if (!alias && !gridArithmeticFits(low, high, disc))
+            fail("bad context bounds", ctx);
 
         if (!alias) {
             if (tesk && linguisticBase)

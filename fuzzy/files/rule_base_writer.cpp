@@ -28,6 +28,7 @@
 #include "fuzzy/rules/name_tables.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/param_sets.h"
+#include "fuzzy/sets/universe.h"
 
 const char* const FSNames[4] = {"triang", "trapezoid", "quadratic", "gaussian"};
 
@@ -411,6 +412,8 @@ void checkWritable(CRuleBase& rb)
         }
         lastDisc = readDisc[static_cast<std::size_t>(f)]
             = writesUserTerms(kind) ? v->m_discretization : lastDisc;
+        if (!gridArithmeticFits(low, high, lastDisc))
+            refuse("context too wide for inference", v->m_name);
         if (triang && v->m_discretization != lastDisc)
             refuse("discretization of a triang description", v->m_name);
         if (!writesUserTerms(kind))

@@ -87,12 +87,8 @@ CUniverse* create_universe(const doubleMatrix& m)
             throw std::range_error("Universe cannot be empty");
     bounds[cols - 1].low *= 1.05;
     bounds[cols - 1].high *= 1.05;
-    // Inference multiplies a context's width by grid positions: up to n - 1
-    // for a degree or an answer, and the sum of two for the middle of a
-    // peak's kernel. A width whose product with 2 (n - 1) overflows would
-    // answer infinities and NaNs.
     for (unsigned j = 0; j < cols; ++j)
-        if (!std::isfinite((bounds[j].high - bounds[j].low) * (2 * (kDiscretization - 1))))
+        if (!gridArithmeticFits(bounds[j].low, bounds[j].high, kDiscretization))
             throw std::invalid_argument("Rule learning: a data column's range is too large");
     return new CUniverse(bounds.data(), static_cast<int>(cols));
 }

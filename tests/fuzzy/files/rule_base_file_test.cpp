@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -357,6 +358,9 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
              delete[] v->m_text;
              v->m_text = strnew("ze\nSucVariable1\n name");
          }},
+        // 2 · 300 times the width overflows: the reader would refuse it.
+        {"context too wide for inference",
+         [&](CRuleBase& rb) { rb.getVarSet(-1)->m_mainUniv.m_bounds[0].high = 3e305; }},
         {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 1; }},
         {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 100001; }},
         {"inference method does not fit the type of description",
@@ -541,6 +545,29 @@ TEST(RuleBaseWriterTest, AWriteThatFailsPartWayKeepsTheFileThatWasThere)
     EXPECT_TRUE(std::filesystem::is_character_file(full));
 }
 
+TEST(RuleBaseReaderTest, ContextsAsWideAsInferenceCanTakeAreRead)
+{
+    // The succedent's context scaled by 2^1013: 600 times its width of 2^1014
+    // is still finite, so the base answers the example's answers scaled
+    // exactly (a power of two changes no rounding).
+    ScratchDir dir("rb_wide");
+    const std::string example = fixture("example.txt");
+    const double scale = std::ldexp(1.0, 1013);
+    char bounds[80];
+    std::snprintf(bounds, sizeof bounds, "context=<%.17g,%.17g>", -scale, scale);
+    ReadError err;
+    auto plain = readText(dir, example, err);
+    ASSERT_TRUE(plain) << err.msg;
+    auto wide = readText(dir, replaced(example, {{"context=<-1,1>", bounds}}), err);
+    ASSERT_TRUE(wide) << err.msg;
+    ASSERT_EQ(wide->getVarContextHigh(-1), scale);
+    for (double x : {0.0, 0.1, 0.5, 0.9, 1.0}) {
+        double a[2] = {x, 1 - x};
+        double b[2] = {x, 1 - x};
+        EXPECT_EQ(wide->doInference(b), plain->doInference(a) * scale) << x;
+    }
+}
+
 TEST(RuleBaseReaderTest, MalformedFilesAndTheirMessages)
 {
     ScratchDir dir("rb_bad");
@@ -570,6 +597,9 @@ TEST(RuleBaseReaderTest, MalformedFilesAndTheirMessages)
         {{{"context=<-1,1>", "context=<1,1>"}}, "bad context bounds", "context=<1,1>"},
         {{{"context=<-1,1>", "context=<nan,1>"}}, "bad context bounds", "context=<nan"},
         {{{"context=<-1,1>", "context=<-1,inf>"}}, "bad context bounds", "context=<-1,inf"},
+        // 2 · 300 times the width overflows.
+        {{{"context=<-1,1>", "context=<-1,3e305>"}}, "bad context bounds", "context=<-1,3e305"},
+        {{{"context=<-1,1>", "context=<-1e308,1e308>"}}, "bad context bounds", "context=<-1e308"},
         {{{"<-1,1>\n discretization=301", "<-1,1>\n"}}, "missing: discretization", nullptr},
         {{{"discretization=301", "discretization=1"}}, "bad value of discretization", nullptr},
         {{{"discretization=301", "discretization=x"}}, "bad value of discretization", nullptr},
