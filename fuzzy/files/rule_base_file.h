@@ -4,6 +4,7 @@
 
 class CBasicSettings;
 class CFuzzyParamSet;
+class CRuleBase;
 
 // The rule-base text file shared by its writer (CRuleBase::save,
 // savetofile, writeFVar) and its reader (the CRuleBase constructor from a
@@ -38,6 +39,9 @@ constexpr int kDefaultDiscretization = 301;
 // than 16777216"), refused before any meaning is evaluated.
 constexpr int kMaxFileBytes = 1 << 24;
 constexpr long long kMaxMeaningPoints = 1LL << 24;
+// The grid points that evaluating rb's pooled meanings computes, as the
+// reader's bound counts them.
+long long meaningPoints(const CRuleBase& rb);
 
 // value as printf's "%.<digits>g" in the C locale.
 std::string formatNumber(double value, int digits = 6);

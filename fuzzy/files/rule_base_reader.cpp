@@ -420,37 +420,11 @@ void readRules(CRuleBase& rb, const char* buf, const FileInteger& declared,
                   << ", new value NumberOfRules=" << read << "\n";
 }
 
-// The words of an expression text: runs of bytes that are neither blanks
-// nor brackets, and each bracket; at least 1. Evaluating a text computes a
-// set of the variable's discretization for about each word.
-long long wordCount(const char* text)
-{
-    long long words = 0;
-    bool inWord = false;
-    for (const char* p = text; *p; ++p) {
-        const bool bracket = *p == '(' || *p == ')';
-        if (bracket || isBlank(*p)) {
-            words += bracket ? 1 : 0;
-            inWord = false;
-        } else if (!inWord) {
-            ++words;
-            inWord = true;
-        }
-    }
-    return words > 0 ? words : 1;
-}
-
 // Refuses a base whose meanings would take more grid points to evaluate
-// than any rule base does, before updateMeanings evaluates them: each
-// distinct text its variable's discretization once per word.
+// than any rule base does, before updateMeanings evaluates them.
 void checkMeaningPoints(const CRuleBase& rb)
 {
-    long long points = 0;
-    for (int i = 0; i < rb.m_values.GetSize(); ++i) {
-        const CValue* v = rb.m_values[i];
-        if (dynamic_cast<const CFuzValue*>(v) != nullptr)
-            points += rb.getVarDisc(v->m_variable) * wordCount(v->m_text);
-    }
+    const long long points = rb_file::meaningPoints(rb);
     if (points > rb_file::kMaxMeaningPoints) {
         const std::string msg = "meanings need " + std::to_string(points)
             + " discretized points, more than " + std::to_string(rb_file::kMaxMeaningPoints);
@@ -569,6 +543,41 @@ template <class A> void moveAll(A& to, A& from)
 }
 
 } // namespace
+
+namespace {
+
+// The words of an expression text: runs of bytes that are neither blanks
+// nor brackets, and each bracket; at least 1. Evaluating a text computes a
+// set of the variable's discretization for about each word.
+long long wordCount(const char* text)
+{
+    long long words = 0;
+    bool inWord = false;
+    for (const char* p = text; *p; ++p) {
+        const bool bracket = *p == '(' || *p == ')';
+        if (bracket || isBlank(*p)) {
+            words += bracket ? 1 : 0;
+            inWord = false;
+        } else if (!inWord) {
+            ++words;
+            inWord = true;
+        }
+    }
+    return words > 0 ? words : 1;
+}
+
+} // namespace
+
+long long rb_file::meaningPoints(const CRuleBase& rb)
+{
+    long long points = 0;
+    for (int i = 0; i < rb.m_values.GetSize(); ++i) {
+        const CValue* v = rb.m_values[i];
+        if (dynamic_cast<const CFuzValue*>(v) != nullptr)
+            points += rb.getVarDisc(v->m_variable) * wordCount(v->m_text);
+    }
+    return points;
+}
 
 void addUserTerm(char* block, int /*discretization*/, double low, double high,
                  CBasicSettings* settings)

@@ -20,6 +20,7 @@
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/fuzzy_assert.h"
 #include "fuzzy/base/replacing_file.h"
+#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
@@ -362,6 +363,15 @@ void checkWritable(CRuleBase& rb)
     if (linguistic != (inf != 7))
         refuse("inference method does not fit the type of description",
                CRuleBase::m_infTable[inf].key);
+    // What the reader refuses for its cost is not written either.
+    const std::string costly = linguistic && rb.m_defMethod == &SmoothDeffuzLingExpr
+        ? smoothingRefusal(rb)
+        : std::string();
+    if (!costly.empty())
+        refuse("defuzzification method too costly for this rule base", costly);
+    if (rb_file::meaningPoints(rb) > rb_file::kMaxMeaningPoints)
+        refuse("meanings need more discretized points than the reader takes",
+               std::to_string(rb_file::meaningPoints(rb)));
 
     int nAnt = rb.nAntVar();
     int nVars = nAnt + rb.nSucVar();
@@ -588,6 +598,12 @@ int CRuleBase::savetofile(char* path)
     if (file.stream() == nullptr)
         return -1;
     bool written = writeBase(*this, file.stream());
+    // A file longer than the reader takes would not read back; the one that
+    // was there stays.
+    if (written && std::ftell(file.stream()) > rb_file::kMaxFileBytes) {
+        errno = EFBIG;
+        return -1;
+    }
     bool finished = file.finish();
     return written && finished ? 0 : -1;
 }

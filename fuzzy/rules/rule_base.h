@@ -192,7 +192,8 @@ public:
     // written. save writes to an open file and closes it: 0, or -1 when a
     // write or the close failed. savetofile writes path whole or not at all
     // (beside it, then renamed over it): 0, or -1 when the file could not be
-    // written (errno says why), path then keeping what it held.
+    // written (errno says why; EFBIG when it would be longer than the reader
+    // takes), path then keeping what it held.
     int save(FILE* file);
     int savetofile(char* path);
     int writeFVar(FILE* file, int kind, int k);

@@ -14,6 +14,7 @@
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/strman.h"
+#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
@@ -410,6 +411,60 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
         }
         EXPECT_EQ(dir.read("kept.txt"), "kept\n") << msg;
     }
+}
+
+// What the reader refuses for its cost or its size is not written either,
+// and a file that would grow past the reader's length leaves the old one.
+TEST(RuleBaseWriterTest, RefusesABaseBeyondTheReadersBounds)
+{
+    ScratchDir dir("rb_bounds");
+    std::string path = dir.write("kept.txt", "kept\n");
+    auto refusal = [&](CRuleBase& rb) {
+        try {
+            rb.savetofile(&path[0]);
+        } catch (ESyntax* e) {
+            std::string msg = e->m_msg;
+            delete e;
+            return msg;
+        }
+        return std::string("written");
+    };
+    const std::string prefix = "cannot write to a rule-base file: ";
+
+    // Smoothing over three antecedents: 81^3 inferences per answer.
+    auto smooth = std::make_unique<CRuleBase>();
+    smooth->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+    auto* x = new CLinguisticSettings(0, 1);
+    for (const char* name : {"x1", "x2", "x3"})
+        smooth->m_antVars.Add(new CFuzzyVariable(strnew(name), x, 301));
+    smooth->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(-1, 1), 301));
+    setRules(*smooth, {rule({"sm", "bi", "me", "ze"}), rule({"bi", "sm", "sm", "me"})});
+    smooth->m_defMethod = &SmoothDeffuzLingExpr;
+    EXPECT_EQ(refusal(*smooth), prefix + "defuzzification method too costly for this rule base");
+
+    // A consequent of 201 words on a grid of 100000 points: 2.01 · 10^7 points.
+    std::string words = "sm";
+    for (int i = 1; i < 100; ++i)
+        words += " or sm";
+    words += " or me";
+    auto many = exampleBase();
+    setRules(*many, {rule({"sm", "bi", words})});
+    many->getFVar(-1)->m_discretization = 100000;
+    EXPECT_EQ(refusal(*many),
+              prefix + "meanings need more discretized points than the reader takes");
+    EXPECT_EQ(dir.read("kept.txt"), "kept\n");
+
+    // A comment longer than the reader takes.
+    auto example = exampleBase();
+    delete[] example->m_comment;
+    example->m_comment = strnew(std::string(rb_file::kMaxFileBytes, 'c').c_str());
+    errno = 0;
+    EXPECT_EQ(example->savetofile(&path[0]), -1);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(dir.read("kept.txt"), "kept\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // The fuzzer read a triang section with a user term of its own; the writer
