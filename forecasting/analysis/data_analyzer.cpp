@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "forecasting/analysis/variant_count.h"
 #include "forecasting/linguistic/difference_var.h"
 #include "forecasting/linguistic/independent_ling_predictor.h"
 #include "forecasting/linguistic/linguistic_predictor.h"
@@ -121,6 +122,7 @@ std::string range_heading(const char* text, long long from, long long to)
 DataAnalyzer::DataAnalyzer(Settings* s, unsigned v)
     : settings(s), validationLength(v), learnedBases(new RuleBaseCache())
 {
+    check_variant_count(*settings, variant_limit());
     initGlobalResults();
 }
 

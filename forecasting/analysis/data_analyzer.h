@@ -26,6 +26,9 @@ public:
     std::vector<SerieInfo> serieResults; // one per analysed series
     std::vector<ComponentPredictor> componentPredictors;
 
+    // Builds every component and variant. Throws TooManyVariants
+    // (variant_count.h), having built nothing, when the settings give more
+    // than this process can hold.
     DataAnalyzer(Settings* settings, unsigned validationLength);
     ~DataAnalyzer();
     DataAnalyzer(const DataAnalyzer&) = delete;

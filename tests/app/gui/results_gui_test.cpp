@@ -5,6 +5,7 @@
 #include "app/core/results/index_to_rgb.h"
 #include "app/gui/methods_dlg.h"
 #include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/variant_count.h"
 #include "forecasting/series/serie_file.h"
 
 #include <wx/button.h>
@@ -271,6 +272,41 @@ TEST_F(ResultsGuiTest, SavingIntoAMissingFolderShowsTheErrorAndWritesNothing)
         EXPECT_NE(error.Find(wxSysErrorMsgStr(ENOENT)), wxNOT_FOUND) << error;
     }
     EXPECT_FALSE(fs::exists(missing));
+}
+
+// The dialog's widest choices give 8218400 variants, more than this machine
+// holds: Recompute refuses them with a message, and the button and the
+// window are ready for the next Recompute.
+TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
+{
+    if (norva::data::variant_limit() >= 8218400)
+        GTEST_SKIP() << "this machine holds the widest choices";
+    frame->openSeriesFile(sample);
+    for (int box : {1459, 1461, 1462, 1463, 1471, 1497, 1498})
+        get<wxCheckBox>(box)->SetValue(true);
+    for (int spin : {1450, 1464, 1468, 1490})
+        get<wxSpinCtrl>(spin)->SetValue(1);
+    for (int spin : {1452, 1465, 1467, 1492})
+        get<wxSpinCtrl>(spin)->SetValue(100);
+    get<wxSpinCtrl>(1527)->SetValue(9);
+
+    CapturedLog log;
+    clickRecompute();
+    wxLog::FlushActive();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].Find("The chosen methods give 8218400 variants"), wxNOT_FOUND)
+        << log.errors[0];
+    EXPECT_EQ(get<wxButton>(1454)->GetLabel(), "Recompute");
+    EXPECT_FALSE(frame->computing());
+    EXPECT_EQ(frame->currentAnalyzer(), nullptr);
+
+    for (int box : {1459, 1462, 1463, 1471})
+        get<wxCheckBox>(box)->SetValue(false);
+    chooseLinear(false);
+    clickRecompute();
+    EXPECT_EQ(log.errors.size(), 1u);
+    ASSERT_NE(frame->currentAnalyzer(), nullptr);
+    EXPECT_EQ(chart()->GetCurveCount(), 2);
 }
 
 } // namespace
