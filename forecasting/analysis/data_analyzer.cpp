@@ -112,6 +112,34 @@ bool all_finite(const doubleVector& v)
     return true;
 }
 
+// The forecasts of horizons 0 ... f - 1 of a predictor that holds n values;
+// false when they fail or are not all finite numbers.
+bool future_forecast(Predictor& p, unsigned n, unsigned f, doubleVector& forecast)
+{
+    try {
+        forecast.resize(select(p, n, n + f, 1));
+    } catch (...) {
+        return false;
+    }
+    return all_finite(forecast);
+}
+
+std::string variant_text(const SerieAnalyzer& list, std::size_t i)
+{
+    return "No." + std::to_string(i) + " " + list.results[i].name;
+}
+
+// What the analysis says when the best variant cannot forecast the future
+// values: which variant did instead, or that none could.
+std::string future_note(const SerieAnalyzer& list, std::size_t winner, long futureVariant)
+{
+    const std::string cannot
+        = "The best variant, " + variant_text(list, winner) + ", cannot forecast the future values";
+    if (futureVariant < 0)
+        return cannot + ", nor can any other variant: no future values were written.";
+    return cannot + "; they come from " + variant_text(list, std::size_t(futureVariant)) + ".";
+}
+
 std::string range_heading(const char* text, long long from, long long to)
 {
     return text + std::to_string(from) + " to " + std::to_string(to);
@@ -345,20 +373,43 @@ double DataAnalyzer::analyze(const std::string& fileName)
             }
         }
     }
+    long futureVariant = -1;
+    std::string forecastNote;
     if (f > 0 && bestPredictor) {
+        const std::size_t winner = list.bestIndex();
+        doubleVector forecast;
         bestPredictor->setValues(data);
-        try {
-            const doubleVector forecast
-                = select_ptr(bestPredictor, unsigned(n), unsigned(n + f), 1);
-            if (all_finite(forecast))
-                write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
-        } catch (...) {
+        if (future_forecast(*bestPredictor, unsigned(n), unsigned(f), forecast)) {
+            futureVariant = long(winner);
+        } else {
+            // The next variants in ranking order stand in; each is given back
+            // the values it held, so that it stays as its evaluation left it.
+            for (std::size_t i : list.rankingOrder()) {
+                Predictor& candidate = *list.results[i].predictor;
+                if (&candidate == bestPredictor.get())
+                    continue;
+                const doubleVector held = candidate.getValues();
+                candidate.setValues(data);
+                const bool made = future_forecast(candidate, unsigned(n), unsigned(f), forecast);
+                candidate.setValues(held);
+                if (made) {
+                    futureVariant = long(i);
+                    break;
+                }
+            }
+            forecastNote = future_note(list, winner, futureVariant);
         }
+        if (futureVariant >= 0)
+            write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
     }
     best.flush();
 
     serieResults.emplace_back(list, name, whole);
+    serieResults.back().futureVariant = futureVariant;
+    serieResults.back().forecastNote = forecastNote;
     std::cout << std::endl;
+    if (!forecastNote.empty())
+        std::cout << forecastNote << std::endl;
     return headTesting;
 }
 

@@ -157,8 +157,7 @@ std::uint64_t variant_limit()
     return room / 2 / bytes_per_variant;
 }
 
-TooManyVariants::TooManyVariants(const std::string& what, std::uint64_t count,
-                                 std::uint64_t limit)
+TooManyVariants::TooManyVariants(const std::string& what, std::uint64_t count, std::uint64_t limit)
     : std::length_error(what), count_(count), limit_(limit)
 {
 }

@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/log.h>
 #include <wx/spinctrl.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <cerrno>
@@ -272,6 +273,30 @@ TEST_F(ResultsGuiTest, SavingIntoAMissingFolderShowsTheErrorAndWritesNothing)
         EXPECT_NE(error.Find(wxSysErrorMsgStr(ENOENT)), wxNOT_FOUND) << error;
     }
     EXPECT_FALSE(fs::exists(missing));
+}
+
+// A series shorter than its validation part is said on the status line;
+// the next Recompute with nothing to say clears it.
+TEST_F(ResultsGuiTest, StatusLineTellsASeriesTooShortForItsParts)
+{
+    std::istringstream sampleLine(read_file(sample));
+    std::string word, line = "short";
+    sampleLine >> word;
+    for (int i = 0; i < 10 && sampleLine >> word; ++i)
+        line += " " + word;
+    frame->openSeriesFile(dir.write("short.txt", line + "\n"));
+    chooseLinear(false);
+    clickRecompute();
+    const std::string status = frame->GetStatusBar()->GetStatusText(0).ToStdString();
+    EXPECT_EQ(status.rfind("The series holds 10 values, fewer than its validation and testing "
+                           "parts together (12 + 0): no variant was evaluated.",
+                           0),
+              0u)
+        << status;
+
+    frame->openSeriesFile(sample);
+    clickRecompute();
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "");
 }
 
 // The dialog's widest choices give 8218400 variants, more than this machine
