@@ -1,6 +1,7 @@
 #include "forecasting/analysis/data_analyzer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -310,13 +311,30 @@ void DataAnalyzer::addAvgVariants(PredictorPtr c, std::string name)
 
 double DataAnalyzer::analyze(const std::string& fileName)
 {
-    std::ofstream best(fileName + "_best.txt", std::ios::out | std::ios::trunc);
+    bestFileFailure.reset();
+    const std::string bestName = fileName + "_best.txt";
+    errno = 0;
+    std::ofstream best(bestName, std::ios::out | std::ios::trunc);
+    const bool opened = best.is_open();
+    const int openError = opened ? 0 : errno;
     best.imbue(std::locale::classic());
+    // Closes the file and keeps a failure to open or write it for the caller.
+    const auto finishBest = [&] {
+        errno = 0;
+        best.flush();
+        best.close();
+        if (!opened)
+            bestFileFailure = FileFailure{bestName, false, openError};
+        else if (best.fail())
+            bestFileFailure = FileFailure{bestName, true, errno};
+    };
 
     std::string name;
     Serie read;
-    if (!read_serie_file(fileName, name, read))
+    if (!read_serie_file(fileName, name, read)) {
+        finishBest();
         return math::real_inf;
+    }
     std::cout << "analysing serie: " << name << ' ' << std::flush;
     const doubleVector data = read.getValues();
 
@@ -402,7 +420,7 @@ double DataAnalyzer::analyze(const std::string& fileName)
         if (futureVariant >= 0)
             write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
     }
-    best.flush();
+    finishBest();
 
     serieResults.emplace_back(list, name, whole);
     serieResults.back().futureVariant = futureVariant;

@@ -32,8 +32,11 @@ void recompute_analysis(ResultHost& host)
     host.replaceAnalyzer(nullptr);
     host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&host.settingsRecord(), 12u));
     const std::string fileName = host.dataFile();
-    host.currentAnalyzer()->analyze(fileName);
+    norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();
+    analyzer.analyze(fileName);
     draw_results(host);
+    if (const auto& failure = analyzer.bestFileFailure)
+        host.showWriteError(failure->path, failure->opened, failure->errorNumber);
     const norva::data::SerieInfo* result = shown_result(host);
     host.showStatus(result ? analysis_status(*result, host.settingsRecord()) : std::string());
 }

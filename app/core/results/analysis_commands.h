@@ -25,8 +25,9 @@ class ResultHost;
 norva::data::SerieInfo* shown_result(ResultHost& host);
 
 // Replaces the analyzer by a new one over the settings record, analyses the
-// opened file, draws the result and puts analysis_status on the status
-// line. Nothing without an opened file.
+// opened file, draws the result, tells the user when the best-forecast file
+// could not be written and puts analysis_status on the status line.
+// Nothing without an opened file.
 void recompute_analysis(ResultHost& host);
 
 // What the status line says after an analysis: that the series is shorter

@@ -102,6 +102,9 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
             host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&settings, 12u));
             norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();
             analyzer.analyze(path);
+            if (const auto& failure = analyzer.bestFileFailure)
+                std::cerr << "palvex: " << write_failure_text(failure->path, failure->errorNumber)
+                          << "\n";
             {
                 BatchOutput report(dir, name + ".out", names);
                 analyzer.report(report.stream());

@@ -25,8 +25,9 @@ extern const char* const stats_file_name;
 // ends the batch and is named on standard error. At the end the analyzer is
 // dropped and the computation ended. The chart
 // is not touched. No output file that is one of the inputs is written: its
-// text is dropped instead. An output file that cannot be written is named
-// on standard error, and the batch goes on with the next file.
+// text is dropped instead. An output file that cannot be written (a report,
+// "stats.txt" or a best-forecast file) is named on standard error, and the
+// batch goes on with the next file.
 void run_batch(ResultHost& host, const std::string& folder, const std::vector<std::string>& names);
 
 } // namespace app

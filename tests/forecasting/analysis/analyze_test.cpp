@@ -2,6 +2,7 @@
 // line of figures and the progress on standard output, with variants whose
 // forecasts are known in advance.
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -385,6 +386,44 @@ TEST(Analyze, ForecastsThatAreNotFiniteLeaveTheirBlocksOut)
         EXPECT_EQ(best.rfind("demand: \n0.666667(validation), ", 0), 0u) << best;
         EXPECT_EQ(best.substr(best.size() - head.size()), head) << late;
         EXPECT_EQ(best.find("predicted"), std::string::npos) << late;
+    }
+}
+
+// A best-forecast file that cannot be opened (a folder stands in its place)
+// or written (it leads to a full device) is kept for the caller with its
+// path and the system's reason; the analysis itself is recorded.
+TEST(Analyze, BestFileThatCannotBeWrittenIsToldToTheCaller)
+{
+    struct Case {
+        const char* fixture;
+        bool folder;
+        bool opened;
+        int error;
+    };
+    const Case cases[] = {
+        {"demand60.txt", true, false, EISDIR},
+        {"empty.txt", true, false, EISDIR},
+        {"demand60.txt", false, true, ENOSPC},
+    };
+    for (const Case& c : cases) {
+        Fixture f(0);
+        f.add(make<Oracle>(2, 2, "x2"), "v0");
+        const std::string best = f.dir.file(c.fixture) + "_best.txt";
+        if (c.folder)
+            std::filesystem::create_directory(best);
+        else
+            std::filesystem::create_symlink("/dev/full", best);
+        f.analyze(c.fixture);
+        ASSERT_TRUE(f.analyzer->bestFileFailure.has_value()) << c.fixture;
+        EXPECT_EQ(f.analyzer->bestFileFailure->path, best);
+        EXPECT_EQ(f.analyzer->bestFileFailure->opened, c.opened) << c.fixture;
+        EXPECT_EQ(f.analyzer->bestFileFailure->errorNumber, c.error) << c.fixture;
+        EXPECT_EQ(f.analyzer->serieResults.size(), c.fixture[0] == 'd' ? 1u : 0u);
+
+        // The next analysis into a writable file clears it.
+        std::filesystem::remove(best);
+        f.analyze(c.fixture);
+        EXPECT_FALSE(f.analyzer->bestFileFailure.has_value()) << c.fixture;
     }
 }
 
