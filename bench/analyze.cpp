@@ -217,6 +217,9 @@ int main(int argc, char** argv)
         }
         norva::data::DataAnalyzer& analyzer = *made;
         analyzer.analyze(path);
+        if (const auto& failure = analyzer.bestFileFailure)
+            std::cerr << "analyze: cannot write " << failure->path << ": "
+                      << std::strerror(failure->errorNumber) << '\n';
         const double seconds = std::chrono::duration<double>(clock::now() - start).count();
         total += seconds;
         std::printf("%s: %zu variants, %.3f s", file.c_str(), analyzer.globalResults.size(),
