@@ -27,15 +27,18 @@ struct VariantCount {
 // decompositions and the trend kinds.
 VariantCount count_variants(const Settings& settings);
 
-// The memory a variant may take once analysed, in bytes: about 1.2 KB when
-// built, and up to 54 KB (classic families) or 107 KB (fuzzy families) after
-// an analysis of a series of 1000 values, which the variants keep.
+// The memory a variant takes, in bytes, as bench/variant_memory measures
+// it: about 1.2 KB when built; after an analysis, which the variants keep,
+// 7 KB (classic families) to 25 KB (fuzzy families) on the 144 values of
+// the sample series, and 54 KB to 83 KB on 1000 values, the most a series
+// file holds.
 constexpr std::uint64_t bytes_per_variant = 64 * 1024;
 
 // The most variants, and the most components, that this process may build:
 // half of the memory it can still take (the machine's physical memory, and
 // what its address-space and data-size limits leave), divided by
-// bytes_per_variant.
+// bytes_per_variant. A list at the limit analysed on the longest series
+// stays within two thirds of that memory.
 std::uint64_t variant_limit();
 
 // Thrown when the settings give more components or variants than the limit.
