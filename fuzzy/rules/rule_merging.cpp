@@ -24,10 +24,6 @@ std::string about_text(double x)
     return "about " + std::string(buf, r.ptr);
 }
 
-struct GroupsDeleter {
-    void operator()(RuleGroups* groups) const { delete_rule_groups(groups); }
-};
-
 } // namespace
 
 double MergedConsequent::typicalValue(const char* text)
@@ -60,7 +56,7 @@ std::string MergedConsequent::operator()(const std::vector<const char*>& texts)
 
 int CRuleBase::mergeInconsistentRules(int)
 {
-    std::unique_ptr<RuleGroups, norva::fuzzy::GroupsDeleter> groups(findIdenticalRules(1));
+    norva::fuzzy::GroupsPtr groups(findIdenticalRules(1));
     if (!groups)
         return 0;
     // The merged rule has one consequent, and "about" needs the evaluative
