@@ -4,7 +4,6 @@
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_comparison.h"
 #include "fuzzy/rules/rule_list.h"
-#include "fuzzy/rules/rule_list_index.h"
 
 #include <charconv>
 #include <memory>
@@ -72,9 +71,8 @@ int CRuleBase::mergeInconsistentRules(int)
     const int n = nRules();
     const int nAnt = nAntVar();
     std::vector<char> kept(n, 1);
-    // Unique, as the merge needs; the index keeps it so.
-    Rules rules(false);
-    RuleListIndex index(rules);
+    // Unique, as the merge needs.
+    Rules rules(true);
     std::vector<const char*> texts;
     for (int g = 0; g < groups->GetSize(); ++g) {
         const CArray<int, int>& group = *(*groups)[g];
@@ -88,7 +86,7 @@ int CRuleBase::mergeInconsistentRules(int)
         for (int k = 0; k < nAnt; ++k)
             rule.items.emplace_back(getAntExpression(k, last));
         rule.items.push_back(consequent(texts));
-        index.insert(rule);
+        rules.insert(rule);
     }
     for (int r = 0; r < n; ++r) {
         if (!kept[r])
@@ -97,7 +95,7 @@ int CRuleBase::mergeInconsistentRules(int)
         for (int k = 0; k < nAnt; ++k)
             rule.items.emplace_back(getAntExpression(k, r));
         rule.items.emplace_back(getSucExpression(0, r));
-        index.insert(rule);
+        rules.insert(rule);
     }
     groups.reset();
     setRules(rules);
