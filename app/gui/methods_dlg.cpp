@@ -377,7 +377,9 @@ void MethodsDlg::endComputation()
     // (a second click of a double one, say); they are handled while it
     // still does, so that they stop the computation that has just ended
     // instead of starting a new one. They change nothing more: the stop
-    // request stays as the computation left it.
+    // request stays as the computation left it, and a number of predictors
+    // changed meanwhile is drawn once the computation has ended.
+    const int shown = settings ? settings->predictorCount : 0;
     if (settings && wxTheApp) {
         const bool stop = settings->stopRequested;
         wxTheApp->Yield(true);
@@ -386,8 +388,13 @@ void MethodsDlg::endComputation()
     WxButtonRecompute->SetLabel("Recompute");
     WxButtonRecompute->SetBackgroundColour(*wxLIGHT_GREY);
     WxButtonRecompute->SetForegroundColour(wxNullColour);
-    if (state.end() && settings && settings->frame)
+    const bool close = state.end();
+    if (!settings || !settings->frame)
+        return;
+    if (close)
         settings->frame->Close(true);
+    else if (settings->predictorCount != shown)
+        settings->frame->UpdateGraph();
 }
 
 void MethodsDlg::setGauge(int current, int total)

@@ -134,9 +134,6 @@ std::size_t KeyPlacer::bestIndex() const
 
 std::size_t KeyPlacer::bestSize() const { return bestIndex() / 4; }
 
-PixelRect KeyPlacer::best() const
-{
-    return boxes_.empty() ? PixelRect{} : boxes_[bestIndex()];
-}
+PixelRect KeyPlacer::best() const { return boxes_.empty() ? PixelRect{} : boxes_[bestIndex()]; }
 
 } // namespace norva::chart

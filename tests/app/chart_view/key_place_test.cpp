@@ -83,7 +83,8 @@ TEST(KeyPlace, TheCornerTheCurvesLeaveFreeWins)
         {"a rising line leaves the top left", {{0, 99}, {199, 0}}, topLeft},
         {"a falling line leaves the top right", {{0, 0}, {199, 99}}, topRight},
         {"high values leave the bottom right", {{0, 10}, {199, 10}}, bottomRight},
-        {"a peak on the right, low on the left", {{0, 90}, {100, 90}, {180, 10}, {199, 90}},
+        {"a peak on the right, low on the left",
+         {{0, 90}, {100, 90}, {180, 10}, {199, 90}},
          topLeft},
         {"high, then a drop on the right", {{0, 10}, {150, 10}, {150, 99}}, bottomLeft},
     };

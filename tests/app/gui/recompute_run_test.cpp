@@ -9,7 +9,9 @@
 #include "forecasting/analysis/settings.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/gauge.h>
+#include <wx/spinctrl.h>
 #include <wx/timer.h>
 
 #include <algorithm>
@@ -144,6 +146,32 @@ TEST_F(RecomputeRunTest, StopClickedTwiceActsOnce)
     EXPECT_EQ(button->GetLabel(), "Recompute");
     EXPECT_FALSE(frame->settingsRecord().stopRequested);
     EXPECT_LT(gauge->GetValue(), 1567); // the stopped run's gauge, not a new one's
+}
+
+// A new number of predictors that waits in the queue when the run draws
+// its results is drawn once the run has ended.
+TEST_F(RecomputeRunTest, NumberOfPredictorsChangedAtTheEndIsDrawn)
+{
+    auto* count = static_cast<wxSpinCtrl*>(frame->methodsDialog()->FindWindow(1448));
+    bool queued = false;
+    frame->plot()->Bind(wxEVT_PLOTCTRL_ADD_CURVE, [&](wxPlotCtrlEvent& event) {
+        event.Skip();
+        if (!queued) {
+            queued = true;
+            count->SetValue(4);
+            auto* spin = new wxSpinEvent(wxEVT_SPINCTRL, 1448);
+            spin->SetEventObject(count);
+            count->GetEventHandler()->QueueEvent(spin);
+        }
+    });
+    MethodsDlg* dialog = frame->methodsDialog();
+    static_cast<wxCheckBox*>(dialog->FindWindow(1461))->SetValue(true);  // Linear
+    static_cast<wxCheckBox*>(dialog->FindWindow(1497))->SetValue(false); // linguistic (new)
+    static_cast<wxCheckBox*>(dialog->FindWindow(1498))->SetValue(false); // independent
+    clickRecompute();
+    EXPECT_TRUE(queued);
+    EXPECT_EQ(frame->settingsRecord().predictorCount, 4);
+    EXPECT_EQ(frame->plot()->GetCurveCount(), 4 + 1);
 }
 
 } // namespace
