@@ -112,10 +112,18 @@ void KeyPlacer::addLine(const Polyline& line)
         return;
     }
     for (std::size_t i = 1; i < line.size(); ++i) {
-        if (!segment_touches(line[i - 1], line[i], span_))
+        const PixelPoint a = line[i - 1], b = line[i];
+        // Most segments are short: their bounding box settles most boxes.
+        const int left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+        const int top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+        if (right < span_.x || left >= span_.right() || bottom < span_.y || top >= span_.bottom())
             continue;
-        for (std::size_t b = 0; b < boxes_.size(); ++b)
-            counts_[b] += segment_touches(line[i - 1], line[i], boxes_[b]);
+        for (std::size_t k = 0; k < boxes_.size(); ++k) {
+            const PixelRect& box = boxes_[k];
+            if (right < box.x || left >= box.right() || bottom < box.y || top >= box.bottom())
+                continue;
+            counts_[k] += segment_touches(a, b, box);
+        }
     }
 }
 
