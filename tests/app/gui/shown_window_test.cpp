@@ -346,7 +346,11 @@ TEST_F(ShownFrameTest, TextPaneShowsTheBestVariantFirst)
     EXPECT_EQ(positionAt(2), 0);
     EXPECT_TRUE(pane->GetValue().StartsWith("No.0 Predictor, name: "));
 
+    // The user scrolls to the end, and the pane has got there.
     pane->ShowPosition(pane->GetLastPosition());
+    ASSERT_TRUE(handle_events_until(
+        [&] { return positionAt(pane->GetClientSize().y - 3) == pane->GetLastPosition(); }));
+    handle_events(20);
     control<wxSpinCtrl>(1448)->SetValue(9);
     wxSpinEvent spin(wxEVT_SPINCTRL, 1448);
     spin.SetEventObject(control<wxSpinCtrl>(1448));
