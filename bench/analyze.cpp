@@ -18,11 +18,13 @@
 #include <fstream>
 #include <iostream>
 #include <locale>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "forecasting/analysis/data_analyzer.h"
 #include "forecasting/analysis/settings.h"
+#include "forecasting/analysis/variant_count.h"
 
 namespace {
 
@@ -206,8 +208,18 @@ int main(int argc, char** argv)
             }
         }
         const auto start = clock::now();
-        norva::data::DataAnalyzer analyzer(&s, 12);
+        std::unique_ptr<norva::data::DataAnalyzer> made;
+        try {
+            made = std::make_unique<norva::data::DataAnalyzer>(&s, 12);
+        } catch (const norva::data::TooManyVariants& e) {
+            std::cerr << "analyze: " << e.what() << '\n';
+            return 1;
+        }
+        norva::data::DataAnalyzer& analyzer = *made;
         analyzer.analyze(path);
+        if (const auto& failure = analyzer.bestFileFailure)
+            std::cerr << "analyze: cannot write " << failure->path << ": "
+                      << std::strerror(failure->errorNumber) << '\n';
         const double seconds = std::chrono::duration<double>(clock::now() - start).count();
         total += seconds;
         std::printf("%s: %zu variants, %.3f s", file.c_str(), analyzer.globalResults.size(),

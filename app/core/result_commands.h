@@ -78,6 +78,9 @@ public:
     // not be opened, or a write into it failed; errorNumber is the system's
     // reason, 0 when none is known.
     virtual void showWriteError(const std::string& path, bool opened, int errorNumber) = 0;
+
+    // Puts text on the status line; empty clears it.
+    virtual void showStatus(const std::string& text) = 0;
 };
 
 // The window calls batch and the two saves only while no computation runs;

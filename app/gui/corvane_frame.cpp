@@ -461,6 +461,11 @@ void wxCorvaneFrame::showWriteError(const std::string& path, bool opened, int er
         wxLogError(format, name);
 }
 
+void wxCorvaneFrame::showStatus(const std::string& text)
+{
+    SetStatusText(wxString::FromUTF8(text), 0);
+}
+
 // The table macros are beyond the formatter.
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxCorvaneFrame, wxFrame)

@@ -108,6 +108,7 @@ public:
     bool askSaveFile(std::string& path) override;
     bool askBatchFiles(std::vector<std::string>& names) override;
     void showWriteError(const std::string& path, bool opened, int errorNumber) override;
+    void showStatus(const std::string& text) override;
 
 private:
     // Places the sash once the splitter has its real size.

@@ -1,5 +1,6 @@
 #include "app/gui/methods_dlg.h"
 
+#include "app/core/computation_failure.h"
 #include "app/core/methods_controls.h"
 #include "app/core/methods_values.h"
 #include "app/core/progress_text.h"
@@ -13,6 +14,7 @@
 #include <wx/display.h>
 #include <wx/gauge.h>
 #include <wx/gbsizer.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -433,9 +435,14 @@ void MethodsDlg::WxButtonRecomputeClick(wxCommandEvent&)
     }
     getSettings();
     startComputation();
-    if (settings->frame)
-        settings->frame->Recompute();
+    // Whatever the analysis throws ends it here and is shown.
+    const std::string failure = palvex::app::run_computation([this] {
+        if (settings->frame)
+            settings->frame->Recompute();
+    });
     settings->stopRequested = false;
+    if (!failure.empty())
+        wxLogError("%s", wxString::FromUTF8(failure));
     // Last, since it may close the main window.
     endComputation();
 }

@@ -1,6 +1,7 @@
 #include "forecasting/analysis/data_analyzer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "forecasting/analysis/variant_count.h"
 #include "forecasting/linguistic/difference_var.h"
 #include "forecasting/linguistic/independent_ling_predictor.h"
 #include "forecasting/linguistic/linguistic_predictor.h"
@@ -111,6 +113,34 @@ bool all_finite(const doubleVector& v)
     return true;
 }
 
+// The forecasts of horizons 0 ... f - 1 of a predictor that holds n values;
+// false when they fail or are not all finite numbers.
+bool future_forecast(Predictor& p, unsigned n, unsigned f, doubleVector& forecast)
+{
+    try {
+        forecast.resize(select(p, n, n + f, 1));
+    } catch (...) {
+        return false;
+    }
+    return all_finite(forecast);
+}
+
+std::string variant_text(const SerieAnalyzer& list, std::size_t i)
+{
+    return "No." + std::to_string(i) + " " + list.results[i].name;
+}
+
+// What the analysis says when the best variant cannot forecast the future
+// values: which variant did instead, or that none could.
+std::string future_note(const SerieAnalyzer& list, std::size_t winner, long futureVariant)
+{
+    const std::string cannot
+        = "The best variant, " + variant_text(list, winner) + ", cannot forecast the future values";
+    if (futureVariant < 0)
+        return cannot + ", nor can any other variant: no future values were written.";
+    return cannot + "; they come from " + variant_text(list, std::size_t(futureVariant)) + ".";
+}
+
 std::string range_heading(const char* text, long long from, long long to)
 {
     return text + std::to_string(from) + " to " + std::to_string(to);
@@ -121,6 +151,7 @@ std::string range_heading(const char* text, long long from, long long to)
 DataAnalyzer::DataAnalyzer(Settings* s, unsigned v)
     : settings(s), validationLength(v), learnedBases(new RuleBaseCache())
 {
+    check_variant_count(*settings, variant_limit());
     initGlobalResults();
 }
 
@@ -280,13 +311,30 @@ void DataAnalyzer::addAvgVariants(PredictorPtr c, std::string name)
 
 double DataAnalyzer::analyze(const std::string& fileName)
 {
-    std::ofstream best(fileName + "_best.txt", std::ios::out | std::ios::trunc);
+    bestFileFailure.reset();
+    const std::string bestName = fileName + "_best.txt";
+    errno = 0;
+    std::ofstream best(bestName, std::ios::out | std::ios::trunc);
+    const bool opened = best.is_open();
+    const int openError = opened ? 0 : errno;
     best.imbue(std::locale::classic());
+    // Closes the file and keeps a failure to open or write it for the caller.
+    const auto finishBest = [&] {
+        errno = 0;
+        best.flush();
+        best.close();
+        if (!opened)
+            bestFileFailure = FileFailure{bestName, false, openError};
+        else if (best.fail())
+            bestFileFailure = FileFailure{bestName, true, errno};
+    };
 
     std::string name;
     Serie read;
-    if (!read_serie_file(fileName, name, read))
+    if (!read_serie_file(fileName, name, read)) {
+        finishBest();
         return math::real_inf;
+    }
     std::cout << "analysing serie: " << name << ' ' << std::flush;
     const doubleVector data = read.getValues();
 
@@ -343,20 +391,43 @@ double DataAnalyzer::analyze(const std::string& fileName)
             }
         }
     }
+    long futureVariant = -1;
+    std::string forecastNote;
     if (f > 0 && bestPredictor) {
+        const std::size_t winner = list.bestIndex();
+        doubleVector forecast;
         bestPredictor->setValues(data);
-        try {
-            const doubleVector forecast
-                = select_ptr(bestPredictor, unsigned(n), unsigned(n + f), 1);
-            if (all_finite(forecast))
-                write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
-        } catch (...) {
+        if (future_forecast(*bestPredictor, unsigned(n), unsigned(f), forecast)) {
+            futureVariant = long(winner);
+        } else {
+            // The next variants in ranking order stand in; each is given back
+            // the values it held, so that it stays as its evaluation left it.
+            for (std::size_t i : list.rankingOrder()) {
+                Predictor& candidate = *list.results[i].predictor;
+                if (&candidate == bestPredictor.get())
+                    continue;
+                const doubleVector held = candidate.getValues();
+                candidate.setValues(data);
+                const bool made = future_forecast(candidate, unsigned(n), unsigned(f), forecast);
+                candidate.setValues(held);
+                if (made) {
+                    futureVariant = long(i);
+                    break;
+                }
+            }
+            forecastNote = future_note(list, winner, futureVariant);
         }
+        if (futureVariant >= 0)
+            write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
     }
-    best.flush();
+    finishBest();
 
     serieResults.emplace_back(list, name, whole);
+    serieResults.back().futureVariant = futureVariant;
+    serieResults.back().forecastNote = forecastNote;
     std::cout << std::endl;
+    if (!forecastNote.empty())
+        std::cout << forecastNote << std::endl;
     return headTesting;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     std::vector<SerieInfo> serieResults; // one per analysed series
     std::vector<ComponentPredictor> componentPredictors;
 
+    // Builds every component and variant. Throws TooManyVariants
+    // (variant_count.h), having built nothing, when the settings give more
+    // than this process can hold.
     DataAnalyzer(Settings* settings, unsigned validationLength);
     ~DataAnalyzer();
     DataAnalyzer(const DataAnalyzer&) = delete;
@@ -36,6 +40,18 @@ public:
     // Returns the head's testing error, +infinity when the file holds no
     // series.
     double analyze(const std::string& fileName);
+
+    // A file that could not be written: its path, whether it was opened
+    // (a write failed) or not, and the system's error number (0 when none
+    // is known).
+    struct FileFailure {
+        std::string path;
+        bool opened = false;
+        int errorNumber = 0;
+    };
+    // Set by analyze when the best-forecast file could not be written;
+    // empty otherwise.
+    std::optional<FileFailure> bestFileFailure;
 
     // Batch report of series result 0 (after agregateResults()).
     void report(std::ostream& os);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <locale>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -88,6 +89,15 @@ yasper::ptr<Predictor> SerieAnalyzer::bestPredictor() const
     if (i == results.size())
         return yasper::ptr<Predictor>();
     return results[i].predictor;
+}
+
+std::vector<std::size_t> SerieAnalyzer::rankingOrder() const
+{
+    std::vector<std::size_t> order(results.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b) { return results[a] < results[b]; });
+    return order;
 }
 
 void SerieAnalyzer::report(std::ostream& os) const

@@ -42,6 +42,9 @@ public:
     std::size_t bestIndex() const;
     // The predictor of that entry; an empty pointer when there is none.
     yasper::ptr<Predictor> bestPredictor() const;
+    // The entries' indices in the order the sort gives them (list order
+    // after a complete run).
+    std::vector<std::size_t> rankingOrder() const;
 
     // One line per variant: errors, then its name and description.
     void report(std::ostream& os) const;

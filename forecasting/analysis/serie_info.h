@@ -16,6 +16,13 @@ struct SerieInfo {
     SerieAnalyzer serieAnalyzer;
     std::string name;
     Serie serie;
+    // The list index of the variant whose forecasts of the future values
+    // the best-forecast file holds; -1 when none were asked for or none
+    // could be made.
+    long futureVariant = -1;
+    // What the analysis said on standard output when the best variant
+    // could not forecast the future values; empty otherwise.
+    std::string forecastNote;
 
     SerieInfo(const SerieAnalyzer& analyzer, std::string n, const Serie& s)
         : serieAnalyzer(analyzer), name(std::move(n)), serie(s)

@@ -33,19 +33,26 @@ int DifferenceVar::begin() const
 
 int DifferenceVar::end() const { return source->end(); }
 
+// The source at t - step; a time below any int lies outside the source.
+int DifferenceVar::earlier(int t) const
+{
+    const long long u = static_cast<long long>(t) - step;
+    if (u < INT_MIN)
+        throw_time_out_of_range(u, source->begin(), source->end());
+    return int(u);
+}
+
+// Out of range, the source's own read throws, naming the index and range
+// of that read.
 double DifferenceVar::getValue(int t)
 {
-    // Checked here so that the message names this variable's range.
-    const int first = begin();
-    const int last = end();
-    if (t < first || t >= last)
-        throw_time_out_of_range(t, first, last);
-    return source->getValue(t) - source->getValue(t - int(step));
+    const double now = source->getValue(t);
+    return now - source->getValue(earlier(t));
 }
 
 double DifferenceVar::setValue(int t, double x)
 {
-    return source->setValue(t, source->getValue(t - int(step)) + x);
+    return source->setValue(t, source->getValue(earlier(t)) + x);
 }
 
 std::string DifferenceVar::signature() const

@@ -30,6 +30,9 @@ protected:
     void initSource();
 
 private:
+    // t - step, checked against the range of int.
+    int earlier(int t) const;
+
     yasper::ptr<PredictorVariable> source;
     int shift;
     unsigned order;

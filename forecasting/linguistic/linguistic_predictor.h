@@ -40,9 +40,11 @@ public:
 
     // Writes the learned base to path as a rule-base text file, then the
     // variables' data matrix (bound to this predictor) to "values.txt" in
-    // the working folder. Nothing when no base has been learned yet. A path
-    // or "values.txt" that cannot be written is passed over silently; a base
-    // the file cannot hold throws std::runtime_error and writes neither.
+    // the working folder, each whole or not at all (the file that was there
+    // stays when a write fails). Nothing when no base has been learned yet.
+    // A path or "values.txt" that cannot be written is passed over silently;
+    // a base the file cannot hold throws std::runtime_error and writes
+    // neither.
     void saveRuleBase(char* path);
     // Learns through a cache shared with other models from now on.
     void shareLearning(yasper::ptr<RuleBaseCache> cache);

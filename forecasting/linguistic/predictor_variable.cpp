@@ -7,7 +7,7 @@
 namespace norva {
 namespace data {
 
-void throw_time_out_of_range(int t, int first, int end)
+void throw_time_out_of_range(long long t, int first, int end)
 {
     std::ostringstream msg;
     msg.imbue(std::locale::classic());

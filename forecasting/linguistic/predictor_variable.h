@@ -35,7 +35,7 @@ public:
 
 // Throws std::out_of_range "Index t out of range <first, end - 1>", the
 // series' own pattern.
-[[noreturn]] void throw_time_out_of_range(int t, int first, int end);
+[[noreturn]] void throw_time_out_of_range(long long t, int first, int end);
 
 } // namespace data
 } // namespace norva

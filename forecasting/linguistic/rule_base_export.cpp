@@ -1,10 +1,11 @@
 #include "forecasting/linguistic/linguistic_predictor.h"
 
 #include "fuzzy/base/errors.h"
+#include "fuzzy/base/replacing_file.h"
 #include "fuzzy/rules/rule_base.h"
 
-#include <fstream>
 #include <locale>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -25,11 +26,10 @@ void LinguisticPredictor::saveRuleBase(char* path)
     // Another predictor over the same variables may have bound them since.
     variables.setData(this);
     const doubleMatrix values = variables.getValues();
-    std::ofstream out("values.txt", std::ios::out | std::ios::trunc);
-    if (!out)
-        return;
+    std::ostringstream out;
     out.imbue(std::locale::classic());
     out << values;
+    replaceFile("values.txt", out.str());
 }
 
 } // namespace data

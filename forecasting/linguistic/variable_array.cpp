@@ -83,9 +83,10 @@ std::string VariableArray::signature() const
 {
     if (variables.empty())
         return std::string();
-    std::string s;
-    for (std::size_t i = 0; i + 1 < variables.size(); ++i)
-        s += (i == 0 ? "" : " & ") + variables[i]->signature();
+    // The first variable opens the text even when it is the output.
+    std::string s = variables.front()->signature();
+    for (std::size_t i = 1; i + 1 < variables.size(); ++i)
+        s += " & " + variables[i]->signature();
     return s + " --> " + variables.back()->signature();
 }
 

@@ -1,12 +1,15 @@
 #include "forecasting/models/file_predictor.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <locale>
-#include <sstream>
 #include <stdexcept>
+#include <streambuf>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -50,32 +53,134 @@ private:
     int fd_;
 };
 
-class SpawnActions {
+// A spawn object (file actions, attributes) made and destroyed with its
+// pair of calls.
+template <class T, int (*Init)(T*), int (*Destroy)(T*)> class SpawnObject {
 public:
-    SpawnActions() { ::posix_spawn_file_actions_init(&actions_); }
-    ~SpawnActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    posix_spawn_file_actions_t* get() { return &actions_; }
+    SpawnObject() { Init(&object_); }
+    ~SpawnObject() { Destroy(&object_); }
+    SpawnObject(const SpawnObject&) = delete;
+    SpawnObject& operator=(const SpawnObject&) = delete;
+    T* get() { return &object_; }
 
 private:
-    posix_spawn_file_actions_t actions_;
+    T object_;
 };
 
-// Waits for the child; true when it exited with status 0.
-bool wait_success(pid_t pid)
-{
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return false;
+using SpawnActions = SpawnObject<posix_spawn_file_actions_t, ::posix_spawn_file_actions_init,
+                                 ::posix_spawn_file_actions_destroy>;
+using SpawnAttributes
+    = SpawnObject<posix_spawnattr_t, ::posix_spawnattr_init, ::posix_spawnattr_destroy>;
+
+// The most bytes of output read for the forecasts: far beyond 1000 numbers
+// written in full precision.
+constexpr std::size_t kMaxOutputBytes = 1 << 20;
+
+// The read end of the program's standard output as a stream buffer that
+// hands out at most a given number of bytes. It tells whether the output
+// ended within them, whether it went on past them, and whether a read
+// failed.
+class PipeBuffer : public std::streambuf {
+public:
+    PipeBuffer(int fd, std::size_t limit) : fd_(fd), left_(limit) { }
+
+    bool ended() const { return ended_; }
+    bool overflowed() const { return overflowed_; }
+    bool failed() const { return failed_; }
+
+protected:
+    int_type underflow() override
+    {
+        if (ended_ || failed_ || overflowed_)
+            return traits_type::eof();
+        // With the bound reached, one more byte tells whether output goes on.
+        char more = 0;
+        char* into = left_ > 0 ? buffer_ : &more;
+        const std::size_t want = left_ > 0 ? std::min(sizeof buffer_, left_) : 1;
+        ssize_t n = 0;
+        do
+            n = ::read(fd_, into, want);
+        while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            failed_ = true;
+            return traits_type::eof();
+        }
+        if (n == 0) {
+            ended_ = true;
+            return traits_type::eof();
+        }
+        if (left_ == 0) {
+            overflowed_ = true;
+            return traits_type::eof();
+        }
+        left_ -= static_cast<std::size_t>(n);
+        setg(buffer_, buffer_, buffer_ + n);
+        return traits_type::to_int_type(buffer_[0]);
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+
+private:
+    int fd_;
+    std::size_t left_;
+    char buffer_[4096];
+    bool ended_ = false;
+    bool overflowed_ = false;
+    bool failed_ = false;
+};
+
+// A started program and the read end of its output. However it is left,
+// the read end is closed first, which ends a program still writing, and
+// then the program is waited for, so that none is left behind.
+class Child {
+public:
+    Child(pid_t pid, FileDescriptor& output) : pid_(pid), output_(output) { }
+    ~Child()
+    {
+        if (pid_ > 0)
+            wait();
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Closes the output and waits; returns the wait status (-1 when the
+    // wait failed).
+    int wait()
+    {
+        output_.reset();
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0) {
+            if (errno != EINTR) {
+                status = -1;
+                break;
+            }
+        }
+        pid_ = -1;
+        return status;
+    }
+
+private:
+    pid_t pid_;
+    FileDescriptor& output_;
+};
+
+// Whether the program ended well: exit status 0, or, when its output was
+// closed before it ended, the death that the closed pipe brings (SIGPIPE,
+// or a shell's exit status for it).
+bool ended_well(int status, bool closedEarly)
+{
+    if (status == -1)
+        return false;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+    if (!closedEarly)
+        return false;
+    return (WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE)
+        || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGPIPE);
 }
 
 // Runs args[0] found through PATH with the argument vector args, no shell
-// between, and returns everything it wrote to its standard output.
-std::string run_program(const std::vector<std::string>& args)
+// between, and reads its standard output into forecasts as the series
+// reader reads numbers, but no more than kMaxOutputBytes of it.
+void read_program_output(const std::vector<std::string>& args, Serie& forecasts)
 {
     const std::runtime_error cannotStart("Cannot start the external program.");
     int fds[2];
@@ -87,29 +192,38 @@ std::string run_program(const std::vector<std::string>& args)
     SpawnActions actions;
     if (::posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDOUT_FILENO) != 0)
         throw cannotStart;
+    // A closed pipe must end the program even when this process ignores
+    // SIGPIPE.
+    SpawnAttributes attributes;
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    if (::posix_spawnattr_setsigdefault(attributes.get(), &defaults) != 0
+        || ::posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGDEF) != 0)
+        throw cannotStart;
     std::vector<char*> argv;
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv.data(), environ) != 0)
+    if (::posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), environ) != 0)
         throw cannotStart;
+    Child child(pid, readEnd);
     writeEnd.reset();
 
-    std::string output;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(readEnd.get(), buffer, sizeof buffer);
-        if (n > 0)
-            output.append(buffer, static_cast<size_t>(n));
-        else if (n == 0 || errno != EINTR)
-            break;
-    }
-    readEnd.reset();
-    if (!wait_success(pid))
+    PipeBuffer buffer(readEnd.get(), kMaxOutputBytes);
+    std::istream in(&buffer);
+    in.imbue(std::locale::classic());
+    in >> forecasts;
+    const int status = child.wait();
+    if (buffer.overflowed())
+        throw std::runtime_error("The external program wrote more than "
+                                 + std::to_string(kMaxOutputBytes) + " bytes of forecasts.");
+    if (buffer.failed())
+        throw std::runtime_error("Cannot read the external program's output.");
+    if (!ended_well(status, !buffer.ended()))
         throw std::runtime_error("The external program failed.");
-    return output;
 }
 
 } // namespace
@@ -141,9 +255,7 @@ void FilePredictor::saveValues()
 void FilePredictor::getReady()
 {
     saveValues();
-    std::istringstream in(run_program(arguments()));
-    in.imbue(std::locale::classic());
-    in >> forecasts;
+    read_program_output(arguments(), forecasts);
 }
 
 double FilePredictor::doPredict(unsigned h) { return forecasts.getValue(h); }

@@ -5,7 +5,9 @@
 // argument vector {program, data file}; the program's standard output,
 // white-space-separated numbers with a decimal point, becomes the forecasts
 // (up to the first word that is not a number, at most 1000). Forecast h is
-// the program's number h.
+// the program's number h. Reading stops there: the pipe is closed, which
+// ends a program that writes on, and the program is waited for on every
+// path, a failure included.
 //
 // The program is started directly, without a shell, so the data file's
 // path reaches it as one argument whatever characters it holds. The data
@@ -13,9 +15,12 @@
 // default) and removed when the predictor is destroyed.
 //
 // Failures throw std::runtime_error: the data file cannot be created
-// (construction) or written, the program cannot be started, or it ends
-// other than with exit status 0 (training). A forecast past the numbers
-// the program wrote throws std::out_of_range.
+// (construction) or written, the program cannot be started, its output
+// cannot be read or its forecasts take more than 1 MiB (one endless word),
+// or it ends other than with exit status 0 (training). A program that the
+// closed pipe ends (SIGPIPE, or a shell's status 141 for it) after its
+// forecasts were read has not failed. A forecast past the numbers the
+// program wrote throws std::out_of_range.
 
 #include "forecasting/series/predictor.h"
 #include "forecasting/series/serie.h"

@@ -258,8 +258,10 @@ int replace(char* text, char* work, int len, const char* from, const char* to)
     return w;
 }
 
-int fread2buf(char*& buf, const char* path)
+int fread2buf(char*& buf, const char* path, std::size_t limit)
 {
+    if (limit > INT_MAX)
+        limit = INT_MAX;
     std::FILE* f = std::fopen(path, "rb");
     if (f == nullptr)
         throw new ESyntax("cannot read file by open", 0, path);
@@ -272,16 +274,27 @@ int fread2buf(char*& buf, const char* path)
         std::fclose(f);
         throw new ESyntax("cannot read file by seek 2", 0, path);
     }
-    // Read what is there rather than trusting the reported size.
+    // Read what is there rather than trusting the reported size, keeping no
+    // more than the limit.
     std::vector<char> data;
-    if (size > 0 && size < (1L << 30))
-        data.reserve(static_cast<size_t>(size));
+    if (size > 0)
+        data.reserve(static_cast<size_t>(size) < limit ? static_cast<size_t>(size) : limit);
     char chunk[65536];
     size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    bool tooLong = false;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        if (got > limit - data.size()) {
+            tooLong = true;
+            break;
+        }
         data.insert(data.end(), chunk, chunk + got);
+    }
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (tooLong) {
+        const std::string msg = "file larger than " + std::to_string(limit) + " bytes";
+        throw new ESyntax(msg.c_str(), 0, path);
+    }
     if (failed)
         throw new ESyntax("cannot read file by open", 0, path);
     buf = copyRange(data.data(), data.data() + data.size());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
+
 // Scanning and cutting of NUL-terminated 8-bit texts (expression texts and
 // rule-base files). A cursor argument (char*&) is moved in place and also
 // returned. Bytes are compared as signed values: codes 128 to 255 are
@@ -34,7 +37,12 @@ char* spcComp(const char* s);
 char** extWords(const char* s, int* n);
 void delWords(char** words, int n);
 int replace(char* text, char* work, int len, const char* from, const char* to);
-int fread2buf(char*& buf, const char* path);
+// buf = new copy of the whole file at path, NUL-terminated; returns its
+// length. A file of more than limit bytes (a device that never ends, too)
+// is refused with ESyntax* "file larger than <limit> bytes" (text: the
+// path) before more than limit bytes are held. Cannot open, seek or read:
+// ESyntax* "cannot read file by open" ("by seek 1", "by seek 2").
+int fread2buf(char*& buf, const char* path, std::size_t limit = INT_MAX);
 char*& nextreal(char*& p);
 int real2buf(const char* s, double* out, int n);
 // As real2buf, but in double precision: a number written with six digits

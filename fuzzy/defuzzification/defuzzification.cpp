@@ -1,7 +1,9 @@
 #include "fuzzy/defuzzification/defuzzification.h"
 
 #include <cmath>
+#include <locale>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "fuzzy/defuzzification/set_degrees.h"
@@ -206,6 +208,9 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
         T.push_back(std::make_unique<CFuzzyTriangSet>(left, x[j], right, lo, hi));
         q[j] = left;
     }
+    // Steps taken per coordinate: at most G, that is G + 1 points, also
+    // where a step is below the spacing of doubles and q would stand still.
+    std::vector<int> steps(static_cast<size_t>(nAnt), 0);
     double W = 0;
     double S = 0;
     for (;;) {
@@ -220,15 +225,39 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
             break;
         int j = 0;
         q[0] += step[0];
-        while (q[j] > T[j]->m_rightSupp) {
+        ++steps[0];
+        while (q[j] > T[j]->m_rightSupp || steps[j] > G) {
             q[j] = T[j]->m_leftSupp;
+            steps[j] = 0;
             if (++j == nAnt)
                 break;
             q[j] += step[j];
+            ++steps[j];
         }
         if (j == nAnt)
             break;
     }
     out[0] = W != 0 ? S / W : 0;
     consume(sets);
+}
+
+double smoothingWork(const CRuleBase& rb)
+{
+    const int nAnt = rb.nAntVar();
+    const double points = rb.m_smoothGrid * 8 / 10 + 1;
+    const double grid = rb.nSucVar() > 0 ? rb.getVarDisc(-1) : 0;
+    return std::pow(points, nAnt) * (rb.nRules() * (nAnt + grid) + grid);
+}
+
+std::string smoothingRefusal(const CRuleBase& rb)
+{
+    const double work = smoothingWork(rb);
+    if (work <= kSmoothingWorkLimit)
+        return "";
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(3);
+    text << "defuzzification method too costly for this rule base: " << work
+         << " steps per answer, limit " << kSmoothingWorkLimit;
+    return text.str();
 }

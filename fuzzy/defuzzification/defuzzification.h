@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class CRuleBase;
 class CFuzzyDiscreteSet;
 
@@ -22,3 +24,16 @@ void MOM(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
 // SimpDefuzZURN averaged over a neighbourhood of the last crisp input,
 // inferring again at every point; the given set is not read.
 void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+
+// The work of one SmoothDeffuzLingExpr answer on rb, counted before it
+// starts: an inference at each of up to 81 points per antecedent (the
+// smoothing grid times 8/10, plus one), each counted as its rules times
+// (antecedents + consequent grid points) plus the grid of the simple
+// defuzzification. The count grows as 81 to the power of the antecedents.
+double smoothingWork(const CRuleBase& rb);
+// The most smoothingWork an answer may take: a quarter to three quarters
+// of a second here, by the inference method (bench/smoothing_bench).
+constexpr double kSmoothingWorkLimit = 2e8;
+// "" when smoothingWork is within the limit, else the refusal with the
+// count and the limit, for the file reader and doInference.
+std::string smoothingRefusal(const CRuleBase& rb);

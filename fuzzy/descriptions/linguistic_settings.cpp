@@ -15,6 +15,10 @@ const double kResetPoints[4][6] = {{0, 0, 0, 0.05, 0.24, 0.36},
                                    {0.44, 0.6, 0.94, 1, 1, 1},
                                    {-0.05, -0.025, 0, 0, 0.025, 0.05}};
 
+// Coefficients of extremely, significantly and very for small and big, as
+// literals: 0.2 * 3 is one unit in the last place above 0.6.
+const double kPowerHedges[3] = {0.2, 0.4, 0.6};
+
 // Base parameters read from a file can push a hedged flank past its other
 // end; such a meaning is refused rather than built out of order.
 CFuzzyQuadraticSet* quadratic(const double* q, double k)
@@ -145,7 +149,7 @@ void CLinguisticSettings::recomputeModifConsts()
         if (t->m_atom == TERM_SMALL || t->m_atom == TERM_BIG) {
             double k = 0;
             if (hedge >= MOD_EXTREMELY && hedge <= MOD_VERY)
-                k = 0.2 * (hedge + 1);
+                k = kPowerHedges[hedge - MOD_EXTREMELY];
             else if (hedge == MOD_RATHER)
                 k = 2.5;
             else if (hedge >= MOD_MORE_OR_LESS)

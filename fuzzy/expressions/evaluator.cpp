@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,11 +16,32 @@ namespace {
 
 const int kBuiltin = ling_vocabulary::builtinBase;
 
+// The spaced copy of an expression text in which a tab stands as a blank,
+// since the parser takes tabs between words as blanks too; runs of blanks
+// collapse to one. Other control characters stay words of their own, which
+// the parser refuses as well.
+char* spacedText(const char* text)
+{
+    char* spaced = spcComp(text);
+    char* out = spaced;
+    for (const char* in = spaced; *in; ++in) {
+        const char c = *in == '\t' ? ' ' : *in;
+        if (c == ' ' && (out == spaced || out[-1] == ' '))
+            continue;
+        *out++ = c;
+    }
+    if (out != spaced && out[-1] == ' ')
+        --out;
+    *out = '\0';
+    return spaced;
+}
+
 // The state of one evaluation. Owns the spaced text and every partial set,
 // so that an error anywhere frees them all.
 class Evaluation {
 public:
-    Evaluation(CBasicSettings& s, const char* text) : m_s(s), m_text(spcComp(text)), m_cur(m_text)
+    Evaluation(CBasicSettings& s, const char* text)
+        : m_s(s), m_text(spacedText(text)), m_cur(m_text)
     {
         int words = 0;
         char** w = extWords(m_text, &words);
@@ -83,29 +105,48 @@ public:
             ++m_cur;
     }
 
-    CFuzzyDiscreteSet* operand(int term, int hedge, int disc)
+    // True when word stands at the cursor followed by a blank or the end,
+    // as the token readers take a name.
+    bool atWord(const char* word) const
+    {
+        const size_t n = std::strlen(word);
+        return std::strncmp(m_cur, word, n) == 0 && (m_cur[n] == ' ' || m_cur[n] == '\0');
+    }
+
+    // The set of one operand. "about N" stands where a term may stand;
+    // "undef" and "ignor" only make up the whole text (alone: the first
+    // operand, outside parentheses).
+    CFuzzyDiscreteSet* operand(int term, int hedge, int disc, bool alone)
     {
         if (term < 0) {
-            if (std::strncmp(m_cur, "about", 5) == 0) {
+            if (atWord("about")) {
                 m_cur += 5;
                 const char* afterAbout = m_cur;
-                char* p = m_cur;
-                while (*p == ' ')
-                    ++p;
                 double x = 0;
-                const int length = readDecimal(p, &x);
-                if (length > 0)
-                    m_cur = p + length;
+                const int length = readDecimalAfterSpace(m_cur, &x);
+                if (length == 0) {
+                    while (std::isspace(static_cast<unsigned char>(*m_cur)))
+                        ++m_cur;
+                    fail("Number expected");
+                }
+                m_cur += length;
                 if (x < m_s.contextLow() || x > m_s.contextHigh())
                     fail("fuzzy number out of context", afterAbout);
+                // The number ends its word, as a term's name does.
+                if (*m_cur != ' ' && *m_cur != '\0')
+                    fail("connective expected");
                 CFuzzySet* meaning = m_s.getFuzzyConst(x);
                 CFuzzyDiscreteSet* d = sampleAndRelease(meaning, disc);
                 skipBlank();
                 return d;
             }
-            if (std::strncmp(m_cur, "undef", 5) == 0 || std::strncmp(m_cur, "ignor", 5) == 0) {
+            if (atWord("undef") || atWord("ignor")) {
+                if (!alone)
+                    fail("atomic term expected");
                 m_cur += 5;
                 skipBlank();
+                if (*m_cur != '\0')
+                    fail("connective expected");
                 const CFuzzyQuadraticSet everywhere(0, 0, 0, 1, 1, 1, 0, 1);
                 return sample(everywhere, disc);
             }
@@ -194,7 +235,8 @@ CFuzzyDiscreteSet* CBasicSettings::getDiscreteMeaning(const char* text, int disc
         int sign;
         const int term = e.readTerm(hedge, sign);
         const size_t slot = e.m_pending[level] == -1 ? level : 0;
-        CFuzzyDiscreteSet* set = e.operand(term, hedge, disc);
+        const bool alone = level == 1 && e.m_pending[1] == -1;
+        CFuzzyDiscreteSet* set = e.operand(term, hedge, disc, alone);
         if (hedge >= 0 && hedge < kBuiltin) {
             set->setTemp();
             set = (*m_modifiers[hedge]->m_element)(*set);

@@ -127,7 +127,8 @@ int CFEParser::scan()
             return k->token;
         }
     double value;
-    const int length = readDecimal(m_text + m_pos, &value);
+    // As sscanf's "%lf": white space of any kind may stand before a number.
+    const int length = readDecimalAfterSpace(m_text + m_pos, &value);
     if (length > 0 && !isLetter(m_text[m_pos + length])) {
         m_pos += length;
         m_lval.dval = value;

@@ -210,10 +210,38 @@ EBinaryExpr::~EBinaryExpr()
 
 std::string EBinaryExpr::print() const
 {
-    const std::string left = m_left ? m_left->print() : std::string();
-    const std::string right = m_right ? m_right->print() : std::string();
-    const std::string text = left + (m_op == OP_AND ? " and " : " or ") + right;
-    return m_parenthesised ? "(" + text + ")" : text;
+    // Walks the tree with a stack of its own, so that a chain of any length
+    // prints; every text is appended once.
+    struct Step {
+        const ELingExpr* node; // null: text is a piece to append
+        const char* text;
+    };
+    std::string out;
+    std::vector<Step> pending{{this, nullptr}};
+    while (!pending.empty()) {
+        const Step step = pending.back();
+        pending.pop_back();
+        if (!step.node) {
+            out += step.text;
+            continue;
+        }
+        const EBinaryExpr* b = dynamic_cast<const EBinaryExpr*>(step.node);
+        if (!b) {
+            out += step.node->print();
+            continue;
+        }
+        // Pushed in reverse of the order they are written.
+        if (b->m_parenthesised)
+            pending.push_back({nullptr, ")"});
+        if (b->m_right)
+            pending.push_back({b->m_right, nullptr});
+        pending.push_back({nullptr, b->m_op == OP_AND ? " and " : " or "});
+        if (b->m_left)
+            pending.push_back({b->m_left, nullptr});
+        if (b->m_parenthesised)
+            pending.push_back({nullptr, "("});
+    }
+    return out;
 }
 
 void EBinaryExpr::toLingTerm(CLingTerm& t) const { t.m_atom = ATOM_COMPOUND; }

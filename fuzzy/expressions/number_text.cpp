@@ -7,6 +7,9 @@
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// White space of the C locale.
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 locale_t cLocale()
 {
     static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
@@ -48,4 +51,13 @@ int readDecimal(const char* s, double* value)
         *value = strtod_l(text.c_str(), nullptr, cLocale());
     }
     return i;
+}
+
+int readDecimalAfterSpace(const char* s, double* value)
+{
+    int i = 0;
+    while (isSpace(s[i]))
+        ++i;
+    const int length = readDecimal(s + i, value);
+    return length > 0 ? i + length : 0;
 }

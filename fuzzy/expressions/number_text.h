@@ -9,3 +9,8 @@
 // value goes to *value when value is not NULL. Leading blanks are not
 // skipped.
 int readDecimal(const char* s, double* value);
+
+// As readDecimal after the white space at s (blanks, tabs, line breaks,
+// vertical tabs, form feeds), as the C library's number readers skip it;
+// the length counts that white space. 0 when no number follows it.
+int readDecimalAfterSpace(const char* s, double* value);

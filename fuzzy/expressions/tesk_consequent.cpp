@@ -67,11 +67,12 @@ int get_xn(char*& p, int nAnt)
     return static_cast<int>(i);
 }
 
-// atof without regard to the locale; 0 where no number stands.
+// atof without regard to the locale, white space before the number
+// skipped; 0 where no number stands.
 double numberAt(const char* p)
 {
     double v = 0;
-    readDecimal(p, &v);
+    readDecimalAfterSpace(p, &v);
     return v;
 }
 

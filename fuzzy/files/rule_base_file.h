@@ -4,6 +4,7 @@
 
 class CBasicSettings;
 class CFuzzyParamSet;
+class CRuleBase;
 
 // The rule-base text file shared by its writer (CRuleBase::save,
 // savetofile, writeFVar) and its reader (the CRuleBase constructor from a
@@ -25,6 +26,22 @@ namespace rb_file {
 // Discretizations the reader accepts.
 constexpr int kMinDiscretization = 2;
 constexpr int kMaxDiscretization = 100000;
+// A variable without a discretization of its own before any other variable
+// gives it one: the grid of learned and demonstration bases. After that a
+// section without one (triang, tesk) gets the grid of the variable read
+// before it, an alias the grid of its variable.
+constexpr int kDefaultDiscretization = 301;
+// Bounds of the reader that no rule-base file needs: the file's length in
+// bytes ("file larger than 16777216 bytes"), and the grid points that
+// evaluating the pooled meanings computes, each distinct expression text of
+// a description and discretization counting the discretization once per
+// word, brackets included ("meanings need <count> discretized points, more
+// than 16777216"), refused before any meaning is evaluated.
+constexpr int kMaxFileBytes = 1 << 24;
+constexpr long long kMaxMeaningPoints = 1LL << 24;
+// The grid points that evaluating rb's pooled meanings computes, as the
+// reader's bound counts them.
+long long meaningPoints(const CRuleBase& rb);
 
 // value as printf's "%.<digits>g" in the C locale.
 std::string formatNumber(double value, int digits = 6);

@@ -1,7 +1,9 @@
 // Reader of the rule-base text file: the CRuleBase constructor from a path
 // and addUserTerm. The whole file is loaded and every key is found by a
 // plain search, so header keys may stand anywhere; only the variable
-// sections, the user-term blocks and the rule lines have an order.
+// sections, the user-term blocks and the rule lines have an order. Files
+// and meanings past the bounds of rule_base_file.h are refused before
+// their memory is taken.
 
 #include <climits>
 #include <cmath>
@@ -11,11 +13,13 @@
 #include <locale.h>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/strman.h"
+#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
@@ -24,12 +28,9 @@
 #include "fuzzy/rules/name_tables.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/param_sets.h"
+#include "fuzzy/sets/universe.h"
 
 namespace {
-
-// A variable without a discretization of its own before any other variable
-// gives it one: the grid of learned and demonstration bases.
-constexpr int kDefaultDiscretization = 301;
 
 locale_t cLocale()
 {
@@ -53,31 +54,45 @@ const char* skipBlanks(const char* p)
     return p;
 }
 
-// A decimal integer after optional blanks, with an optional sign; reading
-// stops at the first non-digit and saturates instead of overflowing. any
-// tells whether a digit was read (0 otherwise).
-int readInt(const char* p, bool* any = nullptr)
+// A decimal integer as the file writes it: after optional blanks, an
+// optional sign and the digits up to the first non-digit. value saturates
+// to the range of long long (0 when there is no digit); text is the number
+// in decimal without a plus sign or leading zeros, whatever its size; any
+// tells whether a digit was read.
+struct FileInteger {
+    long long value = 0;
+    std::string text = "0";
+    bool any = false;
+};
+
+FileInteger readInteger(const char* p)
 {
     p = skipBlanks(p);
     bool negative = false;
     if (*p == '+' || *p == '-')
         negative = *p++ == '-';
-    long long v = 0;
-    bool digits = false;
+    FileInteger n;
+    std::string digits;
     for (; *p >= '0' && *p <= '9'; ++p) {
-        digits = true;
-        if (v <= INT_MAX)
-            v = v * 10 + (*p - '0');
+        n.any = true;
+        if (digits.empty() && *p == '0')
+            continue;
+        digits += *p;
+        const int digit = *p - '0';
+        n.value = n.value <= (LLONG_MAX - digit) / 10 ? n.value * 10 + digit : LLONG_MAX;
     }
-    if (any)
-        *any = digits;
+    if (!digits.empty())
+        n.text = (negative ? "-" : "") + digits;
     if (negative)
-        v = -v;
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(v);
+        n.value = -n.value;
+    return n;
+}
+
+// readInteger's value, saturated to the range of int.
+int readInt(const char* p)
+{
+    const long long v = readInteger(p).value;
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
 
 double readDouble(const char* p) { return strtod_l(skipBlanks(p), nullptr, cLocale()); }
@@ -146,7 +161,34 @@ struct NameList {
     }
 };
 
-void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDisc)
+// The variables read so far by name, answering what
+// CRuleBase::indexByVarName answers without its linear search: the first
+// variable in index order, that is the last succedent of the name, else the
+// first antecedent.
+class VarNames {
+public:
+    void add(const std::string& name, int var)
+    {
+        if (var < 0)
+            m_suc[name] = var;
+        else
+            m_ant.emplace(name, var);
+    }
+    int find(const std::string& name) const
+    {
+        auto s = m_suc.find(name);
+        if (s != m_suc.end())
+            return s->second;
+        auto a = m_ant.find(name);
+        return a != m_ant.end() ? a->second : NOT_FOUND_VAR;
+    }
+
+private:
+    std::unordered_map<std::string, int> m_ant;
+    std::unordered_map<std::string, int> m_suc;
+};
+
+void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDisc, VarNames& names)
 {
     const char* tagWord = succedents ? "SucVariable" : "AntVariable";
     const char* endWord = succedents ? "End_SucVariable" : "End_AntVariable";
@@ -194,8 +236,9 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
 
         double low = 0;
         double high = 0;
+        const char* ctx = nullptr;
         if (!alias) {
-            const char* ctx = std::strstr(s, "context=<");
+            ctx = std::strstr(s, "context=<");
             if (!ctx)
                 fail("missing: context");
             const char* lowText = ctx + std::strlen("context=<");
@@ -218,6 +261,8 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
             if (disc < rb_file::kMinDiscretization || disc > rb_file::kMaxDiscretization)
                 fail("bad value of discretization");
         }
+        if (!alias && !gridArithmeticFits(low, high, disc))
+            fail("bad context bounds", ctx);
 
         if (!alias) {
             if (tesk && linguisticBase)
@@ -242,7 +287,7 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
             while (b > a && isBlank(b[-1]))
                 --b;
             std::string target(a, b);
-            int var = rb.indexByVarName(target.c_str());
+            int var = names.find(target);
             if (var == NOT_FOUND_VAR)
                 fail("alias to nonexistent variable ", value);
             shared = rb.getVarSet(var);
@@ -284,8 +329,9 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
 
         CSettings* settings = own ? own.get() : shared;
         CFuzzyVariable* var = new CFuzzyVariable(strnew(name.c_str()), settings, disc);
-        (succedents ? rb.m_sucVars : rb.m_antVars).Add(var);
+        const int at = (succedents ? rb.m_sucVars : rb.m_antVars).Add(var);
         own.release(); // the base deletes it with its variable
+        names.add(name, succedents ? ~at : at);
         lastDisc = disc;
 
         CBasicSettings* terms = tesk ? nullptr : dynamic_cast<CBasicSettings*>(settings);
@@ -313,7 +359,8 @@ template <class Row> int methodRow(const Row* table, int rows, const char* value
     return -1;
 }
 
-void readRules(CRuleBase& rb, const char* buf, int declared, std::vector<char>& enabled)
+void readRules(CRuleBase& rb, const char* buf, const FileInteger& declared,
+               std::vector<char>& enabled)
 {
     const char* p = after(buf, "RULES");
     if (!p)
@@ -332,8 +379,8 @@ void readRules(CRuleBase& rb, const char* buf, int declared, std::vector<char>& 
         out.assign(open + 1, close);
         p = close + 1;
     };
-    int read = 0;
-    while (read < declared) {
+    long long read = 0;
+    while (read < declared.value) {
         while (*p == ';') {
             char* q = const_cast<char*>(p);
             nextline(q);
@@ -368,9 +415,21 @@ void readRules(CRuleBase& rb, const char* buf, int declared, std::vector<char>& 
         nextline(q);
         p = skipBlanks(q);
     }
-    if (read != declared)
-        std::cout << "warning: bad value of NumberOfRules=" << declared
+    if (read != declared.value)
+        std::cout << "warning: bad value of NumberOfRules=" << declared.text
                   << ", new value NumberOfRules=" << read << "\n";
+}
+
+// Refuses a base whose meanings would take more grid points to evaluate
+// than any rule base does, before updateMeanings evaluates them.
+void checkMeaningPoints(const CRuleBase& rb)
+{
+    const long long points = rb_file::meaningPoints(rb);
+    if (points > rb_file::kMaxMeaningPoints) {
+        const std::string msg = "meanings need " + std::to_string(points)
+            + " discretized points, more than " + std::to_string(rb_file::kMaxMeaningPoints);
+        fail(msg.c_str());
+    }
 }
 
 // Reads the file at path into rb, a base in its initial state.
@@ -378,7 +437,7 @@ void readFile(CRuleBase& rb, const char* path)
 {
     rb.m_name = strnew(path);
     char* raw = nullptr;
-    fread2buf(raw, path);
+    fread2buf(raw, path, rb_file::kMaxFileBytes);
     std::unique_ptr<char[]> text(raw);
     const char* buf = text.get();
 
@@ -402,9 +461,10 @@ void readFile(CRuleBase& rb, const char* path)
         rb.setTypeOfBase(enums::linguistic);
     }
 
-    int lastDisc = kDefaultDiscretization;
-    readVariables(rb, buf, false, lastDisc);
-    readVariables(rb, buf, true, lastDisc);
+    int lastDisc = rb_file::kDefaultDiscretization;
+    VarNames names;
+    readVariables(rb, buf, false, lastDisc, names);
+    readVariables(rb, buf, true, lastDisc, names);
 
     const char* inf = after(buf, "InfMethod=");
     if (!inf)
@@ -445,14 +505,20 @@ void readFile(CRuleBase& rb, const char* path)
     count = after(buf, "NumberOfRules=");
     if (!count)
         fail("missing: NumberOfRules");
-    bool any = false;
-    int declared = readInt(count, &any);
+    const FileInteger declared = readInteger(count);
     // 0 is what the writer writes for a base without rules.
-    if (!any)
+    if (!declared.any)
         fail("bad value of NumberOfRules");
 
     std::vector<char> enabled;
     readRules(rb, buf, declared, enabled);
+    // Counted before any meaning is built: the smoothing infers again at up
+    // to 81 points per antecedent.
+    if (rb.getTypeOfBase() == enums::linguistic && rb.m_defMethod == &SmoothDeffuzLingExpr) {
+        const std::string refusal = smoothingRefusal(rb);
+        if (!refusal.empty())
+            fail(refusal.c_str());
+    }
 
     const int n = static_cast<int>(enabled.size());
     delete[] rb.m_enabled;
@@ -464,6 +530,7 @@ void readFile(CRuleBase& rb, const char* path)
     delete[] rb.m_lastInput;
     rb.m_lastInput = new double[static_cast<std::size_t>(rb.nAntVar()) + 1]();
 
+    checkMeaningPoints(rb);
     rb.updateMeanings();
     rb.setUseFilter(filter);
 }
@@ -476,6 +543,41 @@ template <class A> void moveAll(A& to, A& from)
 }
 
 } // namespace
+
+namespace {
+
+// The words of an expression text: runs of bytes that are neither blanks
+// nor brackets, and each bracket; at least 1. Evaluating a text computes a
+// set of the variable's discretization for about each word.
+long long wordCount(const char* text)
+{
+    long long words = 0;
+    bool inWord = false;
+    for (const char* p = text; *p; ++p) {
+        const bool bracket = *p == '(' || *p == ')';
+        if (bracket || isBlank(*p)) {
+            words += bracket ? 1 : 0;
+            inWord = false;
+        } else if (!inWord) {
+            ++words;
+            inWord = true;
+        }
+    }
+    return words > 0 ? words : 1;
+}
+
+} // namespace
+
+long long rb_file::meaningPoints(const CRuleBase& rb)
+{
+    long long points = 0;
+    for (int i = 0; i < rb.m_values.GetSize(); ++i) {
+        const CValue* v = rb.m_values[i];
+        if (dynamic_cast<const CFuzValue*>(v) != nullptr)
+            points += rb.getVarDisc(v->m_variable) * wordCount(v->m_text);
+    }
+    return points;
+}
 
 void addUserTerm(char* block, int /*discretization*/, double low, double high,
                  CBasicSettings* settings)

@@ -1,25 +1,35 @@
 // Writer of the rule-base text file: CRuleBase::save, savetofile, writeFVar,
 // getInfName and getDefName. Before anything is written the base is checked
-// for names and texts that the reader could not give back as they are, so
-// a file is never truncated and then left half filled.
+// for everything that the reader could not give back as it is (names,
+// texts, grids, vocabulary), so a file is never truncated and then left half
+// filled; savetofile writes beside the old file and renames over it only
+// once complete, so a failed write keeps the old file too.
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/fuzzy_assert.h"
+#include "fuzzy/base/replacing_file.h"
+#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
 #include "fuzzy/files/rule_base_file.h"
+#include "fuzzy/operators/scalar_opers.h"
 #include "fuzzy/rules/name_tables.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/param_sets.h"
+#include "fuzzy/sets/universe.h"
 
 const char* const FSNames[4] = {"triang", "trapezoid", "quadratic", "gaussian"};
 
@@ -223,6 +233,84 @@ void contextTexts(CSettings* s, std::string& low, std::string& high)
     }
 }
 
+// The description the reader builds for a section of kind, before its
+// user terms; NULL for a kind without user vocabulary.
+std::unique_ptr<CBasicSettings> sectionDescription(const char* kind, double low, double high)
+{
+    if (std::strcmp(kind, "linguistic") == 0)
+        return std::make_unique<CLinguisticSettings>(low, high);
+    if (std::strcmp(kind, "triang") == 0)
+        return std::make_unique<CTriangSettings>(low, high);
+    if (std::strcmp(kind, "basic") == 0)
+        return std::make_unique<CBasicSettings>(low, high);
+    return nullptr;
+}
+
+bool sameNames(char** a, char** b)
+{
+    for (; a && b && *a && *b; ++a, ++b)
+        if (std::strcmp(*a, *b) != 0)
+            return false;
+    return (!a || !*a) && (!b || !*b);
+}
+
+bool sameOperator(const C1ArgOper& a, const C1ArgOper& b)
+{
+    if (typeid(a) != typeid(b))
+        return false;
+    const CModifier* power = dynamic_cast<const CModifier*>(&a);
+    return !power || power->m_exponent == static_cast<const CModifier&>(b).m_exponent;
+}
+
+bool sameOperator(const C2ArgOper& a, const C2ArgOper& b) { return typeid(a) == typeid(b); }
+
+// The same operators under the same names in the same order. The file holds
+// no modifiers or connectives: the reader gives a description those of its
+// kind only.
+template <class Op>
+bool sameOperators(CTypedPtrArray<CPtrArray, CNamedElement<Op>*>& a,
+                   CTypedPtrArray<CPtrArray, CNamedElement<Op>*>& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (int i = 0; i < a.GetSize(); ++i)
+        if (!sameNames(a[i]->m_names, b[i]->m_names)
+            || !sameOperator(*a[i]->m_element, *b[i]->m_element))
+            return false;
+    return true;
+}
+
+bool sameTerm(CNamedElement<CFuzzySet>& a, CNamedElement<CFuzzySet>& b)
+{
+    const CFuzzyParamSet* pa = dynamic_cast<const CFuzzyParamSet*>(a.m_element);
+    const CFuzzyParamSet* pb = dynamic_cast<const CFuzzyParamSet*>(b.m_element);
+    if (!sameNames(a.m_names, b.m_names) || !pa || !pb
+        || std::strcmp(pa->getName(), pb->getName()) != 0 || pa->paramCnt() != pb->paramCnt()
+        || pa->getLowUniv() != pb->getLowUniv() || pa->getHighUniv() != pb->getHighUniv())
+        return false;
+    double p[8];
+    double q[8];
+    pa->getParams(p);
+    pb->getParams(q);
+    for (int k = 0; k < pa->paramCnt(); ++k)
+        if (p[k] != q[k])
+            return false;
+    return true;
+}
+
+// A triang section carries no user terms: the reader's constructor gives
+// back the standard ones only, so rules using any other term, or a term
+// changed or moved, would not read back.
+bool standardTerms(CBasicSettings& s, CBasicSettings& standard)
+{
+    if (s.m_userTerms.GetSize() != standard.m_userTerms.GetSize())
+        return false;
+    for (int t = 0; t < s.m_userTerms.GetSize(); ++t)
+        if (!sameTerm(*s.m_userTerms[t], *standard.m_userTerms[t]))
+            return false;
+    return true;
+}
+
 bool writesUserTerms(const char* kind)
 {
     return std::strcmp(kind, "linguistic") == 0 || std::strcmp(kind, "basic") == 0;
@@ -275,25 +363,42 @@ void checkWritable(CRuleBase& rb)
     if (linguistic != (inf != 7))
         refuse("inference method does not fit the type of description",
                CRuleBase::m_infTable[inf].key);
+    // What the reader refuses for its cost is not written either.
+    const std::string costly = linguistic && rb.m_defMethod == &SmoothDeffuzLingExpr
+        ? smoothingRefusal(rb)
+        : std::string();
+    if (!costly.empty())
+        refuse("defuzzification method too costly for this rule base", costly);
+    if (rb_file::meaningPoints(rb) > rb_file::kMaxMeaningPoints)
+        refuse("meanings need more discretized points than the reader takes",
+               std::to_string(rb_file::meaningPoints(rb)));
 
     int nAnt = rb.nAntVar();
     int nVars = nAnt + rb.nSucVar();
+    // The discretization the reader gives each variable, in file order.
+    std::vector<int> readDisc(static_cast<std::size_t>(nVars));
+    int lastDisc = rb_file::kDefaultDiscretization;
     for (int f = 0; f < nVars; ++f) {
         CFuzzyVariable* v = fileVar(rb, f);
         if (!writableVarName(v->m_name))
             refuse("variable name", v->m_name ? v->m_name : "");
         int target = aliasTarget(rb, f);
+        // A Takagi-Sugeno or singleton consequent needs no grid.
+        bool tesk = v->m_settings->isTesk();
         if (target >= 0) {
             if (!writableAliasName(fileVar(rb, target)->m_name))
                 refuse("alias to a variable whose name an alias cannot hold",
                        fileVar(rb, target)->m_name);
             if (readerLookup(rb, f, fileVar(rb, target)->m_name) != target)
                 refuse("alias to a variable whose name is not unique", fileVar(rb, target)->m_name);
+            lastDisc = readDisc[static_cast<std::size_t>(f)]
+                = readDisc[static_cast<std::size_t>(target)];
+            if (!tesk && v->m_discretization != lastDisc)
+                refuse("alias to a variable of another discretization", v->m_name);
             continue;
         }
         CSettings* s = v->m_settings;
         const char* kind = s->getName();
-        bool tesk = std::strcmp(kind, "tesk") == 0;
         if (!tesk && !writesUserTerms(kind) && std::strcmp(kind, "triang") != 0)
             refuse("description kind", kind);
         if (tesk && (linguistic || f < nAnt))
@@ -304,13 +409,23 @@ void checkWritable(CRuleBase& rb)
         double high = s->contextHigh();
         if (!std::isfinite(low) || !std::isfinite(high) || !(low < high))
             refuse("context", v->m_name);
-        // A triang section carries no user terms: the reader's constructor
-        // gives back the standard ones only, so rules using any other term
-        // would not read back.
-        if (std::strcmp(kind, "triang") == 0
-            && static_cast<CBasicSettings*>(s)->m_userTerms.GetSize()
-                != CTriangSettings(low, high).m_userTerms.GetSize())
-            refuse("user terms of a triang description", v->m_name);
+        bool triang = std::strcmp(kind, "triang") == 0;
+        if (!tesk) {
+            CBasicSettings* bs = static_cast<CBasicSettings*>(s);
+            std::unique_ptr<CBasicSettings> standard = sectionDescription(kind, low, high);
+            if (!sameOperators(bs->m_modifiers, standard->m_modifiers))
+                refuse("user modifiers the file cannot hold", v->m_name);
+            if (!sameOperators(bs->m_operators, standard->m_operators))
+                refuse("user connectives the file cannot hold", v->m_name);
+            if (triang && !standardTerms(*bs, *standard))
+                refuse("user terms of a triang description", v->m_name);
+        }
+        lastDisc = readDisc[static_cast<std::size_t>(f)]
+            = writesUserTerms(kind) ? v->m_discretization : lastDisc;
+        if (!gridArithmeticFits(low, high, lastDisc))
+            refuse("context too wide for inference", v->m_name);
+        if (triang && v->m_discretization != lastDisc)
+            refuse("discretization of a triang description", v->m_name);
         if (!writesUserTerms(kind))
             continue;
         if (v->m_discretization < rb_file::kMinDiscretization
@@ -474,10 +589,21 @@ int CRuleBase::save(FILE* file)
 int CRuleBase::savetofile(char* path)
 {
     checkWritable(*this);
-    FILE* file = std::fopen(path, "w");
-    if (file == nullptr)
+    if (path == nullptr) {
+        errno = EINVAL;
         return -1;
-    bool written = writeBase(*this, file);
-    bool closed = std::fclose(file) == 0;
-    return written && closed ? 0 : -1;
+    }
+    // A write that fails part-way leaves the file that was there.
+    ReplacingFile file(path);
+    if (file.stream() == nullptr)
+        return -1;
+    bool written = writeBase(*this, file.stream());
+    // A file longer than the reader takes would not read back; the one that
+    // was there stays.
+    if (written && std::ftell(file.stream()) > rb_file::kMaxFileBytes) {
+        errno = EFBIG;
+        return -1;
+    }
+    bool finished = file.finish();
+    return written && finished ? 0 : -1;
 }

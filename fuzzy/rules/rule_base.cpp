@@ -5,11 +5,13 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/fuzzy_assert.h"
 #include "fuzzy/base/strman.h"
+#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/ling_term.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
@@ -92,15 +94,19 @@ void CRuleBase::release()
     m_sharpness = nullptr;
     m_enabled = nullptr;
     m_lastInput = nullptr;
-    while (nAntVar() > 0)
-        deleteFVar(0);
-    while (nSucVar() > 0)
-        deleteFVar(-1);
-    // Values no rule names any more (none in a sound base).
+    // Everything goes at once: deleting the variables one by one with
+    // deleteFVar would renumber the rest each time.
     for (int i = 0; i < m_values.GetSize(); ++i)
         delete m_values[i];
     m_values.RemoveAll();
     m_poolIndex.invalidate();
+    std::unordered_set<CSettings*> descriptions;
+    for (int v = minVarIndex(); v <= maxVarIndex(); ++v) {
+        CFuzzyVariable* fv = getFVar(v);
+        if (descriptions.insert(fv->m_settings).second)
+            delete fv->m_settings;
+        delete fv;
+    }
     m_antVars.RemoveAll();
     m_sucVars.RemoveAll();
 }
@@ -193,6 +199,7 @@ int CRuleBase::indexOf(const char* text, int variable)
             v = new CFuzValue(strnew(text), variable);
         index = m_values.Add(v);
         m_poolIndex.add(*this, index);
+        m_unevaluated = true;
     }
     m_values[index]->incInstance();
     return index;
@@ -246,26 +253,33 @@ int CRuleBase::deleteFVar(int variable)
     // The values left keep naming a variable that has their description:
     // indices past the deleted one move down with their variables, and a
     // value of the deleted variable that another variable shares goes to
-    // the first variable that uses it.
+    // the first variable in index order that uses it. Those first users
+    // come from one pass over the lists, made only when such a value is
+    // left.
+    std::vector<int> firstUser;
+    auto userOf = [&](int i) {
+        if (firstUser.empty()) {
+            firstUser.assign(static_cast<std::size_t>(m_values.GetSize()), NOT_FOUND_VAR);
+            for (int v = minVarIndex(); v <= maxVarIndex(); ++v) {
+                if (v == variable)
+                    continue;
+                const CArray<int, int>& list = getFVar(v)->m_indices;
+                for (int r = 0; r < list.GetSize(); ++r) {
+                    const int i = list[r];
+                    if (i >= 0 && i < m_values.GetSize()
+                        && firstUser[static_cast<std::size_t>(i)] == NOT_FOUND_VAR)
+                        firstUser[static_cast<std::size_t>(i)] = v;
+                }
+            }
+        }
+        return firstUser[static_cast<std::size_t>(i)];
+    };
     for (int i = 0; i < m_values.GetSize(); ++i) {
         CValue* value = m_values[i];
         if (value == nullptr)
             continue;
-        if (value->m_variable == variable) {
-            value->m_variable = NOT_FOUND_VAR;
-            for (int v = minVarIndex(); v <= maxVarIndex(); ++v) {
-                if (v == variable)
-                    continue;
-                CArray<int, int>& list = getFVar(v)->m_indices;
-                bool uses = false;
-                for (int r = 0; r < list.GetSize() && !uses; ++r)
-                    uses = list[r] == i;
-                if (uses) {
-                    value->m_variable = v;
-                    break;
-                }
-            }
-        }
+        if (value->m_variable == variable)
+            value->m_variable = userOf(i);
         if (value->m_variable == NOT_FOUND_VAR)
             continue;
         if (variable >= 0 && value->m_variable > variable)
@@ -382,8 +396,11 @@ void CRuleBase::updateMeanings()
     const int nAnt = nAntVar();
     const int nSuc = nSucVar();
     const int n = nRules();
-    std::unique_ptr<char[]> antFlags;
-    std::unique_ptr<char[]> sucFlags;
+    // The failures are marked in the grids after the loop, in one pass over
+    // the lists rather than one per failing value. Meanings are replaced one
+    // by one, and the last-input buffer is sized only at the end.
+    std::vector<char> failed;
+    m_unevaluated = true;
     for (int i = 0; i < m_values.GetSize(); ++i) {
         CValue* v = m_values[i];
         if (v == nullptr)
@@ -392,29 +409,35 @@ void CRuleBase::updateMeanings()
             v->update(this);
         } catch (ESyntax* e) {
             delete e;
-            if (!antFlags) {
-                antFlags.reset(new char[static_cast<size_t>(nAnt) * n]());
-                sucFlags.reset(new char[static_cast<size_t>(nSuc) * n]());
-            }
-            for (int j = 0; j < nAnt; ++j) {
-                const CArray<int, int>& list = m_antVars[j]->m_indices;
-                for (int k = 0; k < list.GetSize() && k < n; ++k)
-                    if (list[k] == i)
-                        antFlags[j + k * nAnt] = 1;
-            }
-            for (int j = 0; j < nSuc; ++j) {
-                const CArray<int, int>& list = m_sucVars[j]->m_indices;
-                for (int k = 0; k < list.GetSize() && k < n; ++k)
-                    if (list[k] == i)
-                        sucFlags[j + k * nSuc] = 1;
-            }
+            if (failed.empty())
+                failed.assign(static_cast<size_t>(m_values.GetSize()), 0);
+            failed[static_cast<size_t>(i)] = 1;
         }
     }
-    if (antFlags)
+    if (!failed.empty()) {
+        std::unique_ptr<char[]> antFlags(new char[static_cast<size_t>(nAnt) * n]());
+        std::unique_ptr<char[]> sucFlags(new char[static_cast<size_t>(nSuc) * n]());
+        auto isFailed = [&failed](int i) {
+            return i >= 0 && i < static_cast<int>(failed.size()) && failed[static_cast<size_t>(i)];
+        };
+        for (int j = 0; j < nAnt; ++j) {
+            const CArray<int, int>& list = m_antVars[j]->m_indices;
+            for (int k = 0; k < list.GetSize() && k < n; ++k)
+                if (isFailed(list[k]))
+                    antFlags[j + k * nAnt] = 1;
+        }
+        for (int j = 0; j < nSuc; ++j) {
+            const CArray<int, int>& list = m_sucVars[j]->m_indices;
+            for (int k = 0; k < list.GetSize() && k < n; ++k)
+                if (isFailed(list[k]))
+                    sucFlags[j + k * nSuc] = 1;
+        }
         throw new ESyntaxRB(this, antFlags.release(), sucFlags.release(), n, nAnt, nSuc);
+    }
     computeSharpness();
     delete[] m_lastInput;
     m_lastInput = new double[nAnt]();
+    m_unevaluated = false;
 }
 
 int CRuleBase::computeSharpness()
@@ -459,6 +482,9 @@ int CRuleBase::boundInput(InfInput x)
 
 double CRuleBase::doInference(InfInput x)
 {
+    if (m_unevaluated)
+        throw std::logic_error("the rule base has expressions without a meaning: the last change "
+                               "of its rules or variables did not evaluate");
     boundInput(x);
     // Outside data must end in an error before it reaches the meanings'
     // range assertions.
@@ -474,6 +500,11 @@ double CRuleBase::doInference(InfInput x)
                                "linguistic rule base");
     if (m_defMethod == nullptr)
         throw std::logic_error("the rule base has no defuzzification method");
+    if (m_defMethod == &SmoothDeffuzLingExpr) {
+        const std::string refusal = smoothingRefusal(*this);
+        if (!refusal.empty())
+            throw std::length_error(refusal);
+    }
     CFuzzyDiscreteSet* set = m_infMethod(*this, x);
     double result = 0;
     m_defMethod(*this, set, &result);

@@ -149,7 +149,8 @@ public:
     std::string getRules() const;
     // Evaluates every pooled value; throws one new ESyntaxRB* flagging every
     // rule and variable whose value failed (then sharpness and last-input
-    // buffer are not updated).
+    // buffer are not updated, and doInference refuses until a later call
+    // succeeds).
     void updateMeanings();
     // Sum of the antecedent terms' sharpness per rule. Returns 0.
     int computeSharpness();
@@ -177,14 +178,22 @@ public:
     // place). A linguistic base runs its crisp inference method and its
     // defuzzification; a Takagi-Sugeno or singleton base answers
     // LTeskInfCrisp. A method that does not fit the base (fuzzy-input
-    // methods, LTeskInfCrisp on a linguistic base, none set) throws
-    // std::logic_error.
+    // methods, LTeskInfCrisp on a linguistic base, none set) and a base
+    // whose last updateMeanings failed or is still due (m_unevaluated) throw
+    // std::logic_error; SmoothDeffuzLingExpr beyond its work limit
+    // (smoothingRefusal) throws std::length_error.
     double doInference(InfInput x);
     void setUseFilter(bool useFilter);
     void updateFilter() { }
     double filteredInference(InfInput* x);
 
-    // Rule-base text file (bodies with the file code, fuzzy/files/).
+    // Rule-base text file (bodies with the file code, fuzzy/files/). A base
+    // the file cannot hold as it is throws a new ESyntax* before anything is
+    // written. save writes to an open file and closes it: 0, or -1 when a
+    // write or the close failed. savetofile writes path whole or not at all
+    // (beside it, then renamed over it): 0, or -1 when the file could not be
+    // written (errno says why; EFBIG when it would be longer than the reader
+    // takes), path then keeping what it held.
     int save(FILE* file);
     int savetofile(char* path);
     int writeFVar(FILE* file, int kind, int k);
@@ -211,6 +220,10 @@ public:
     unsigned short* m_sharpness = nullptr; // owned, one per rule
     char* m_enabled = nullptr;             // owned, one per rule: 1 enabled, 0 disabled
     ValuePoolIndex m_poolIndex;            // lookup of indexOf
+    // Set while values or variables changed after the last successful
+    // updateMeanings (a value without its meaning, a last-input buffer of
+    // another size): doInference refuses then.
+    bool m_unevaluated = false;
 
 private:
     // Frees everything the base owns (the destructor's work).

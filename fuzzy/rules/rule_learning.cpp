@@ -22,6 +22,9 @@ namespace norva::fuzzy {
 
 namespace {
 
+// The grid of every learned variable's meanings.
+constexpr int kDiscretization = 301;
+
 // Row 0 is read before anything else, and a value that is not finite would
 // give a context the meanings cannot be built on: refuse both up front.
 void check_data(const doubleMatrix& m)
@@ -84,9 +87,8 @@ CUniverse* create_universe(const doubleMatrix& m)
             throw std::range_error("Universe cannot be empty");
     bounds[cols - 1].low *= 1.05;
     bounds[cols - 1].high *= 1.05;
-    // Meanings are sampled across the context: its width must be a number.
     for (unsigned j = 0; j < cols; ++j)
-        if (!std::isfinite(bounds[j].high - bounds[j].low))
+        if (!gridArithmeticFits(bounds[j].low, bounds[j].high, kDiscretization))
             throw std::invalid_argument("Rule learning: a data column's range is too large");
     return new CUniverse(bounds.data(), static_cast<int>(cols));
 }
@@ -264,7 +266,7 @@ CRuleBase* create_rulebase(const doubleMatrix& m)
         std::unique_ptr<char*[], NamesDeleter> names(init_default_variable_names(cols),
                                                      NamesDeleter{cols});
         rb.reset(new CRuleBase(static_cast<int>(cols) - 1, 1, names.get(), kinds.data(),
-                               universe.get(), 301));
+                               universe.get(), kDiscretization));
     }
     universe.reset();
     try {

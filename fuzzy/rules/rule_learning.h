@@ -16,7 +16,8 @@ namespace norva::fuzzy {
 // points), one rule per distinct row, inconsistent rules merged. The caller
 // owns the result. Throws std::invalid_argument for a matrix without rows,
 // with fewer than two columns, with a value that is not finite or with a
-// range too wide for a double, and
+// context so wide that inference on it would overflow (600 times its width
+// beyond the largest double, so wider than about 3e305), and
 // std::range_error "Universe cannot be empty" for a column without spread
 // and without a negative value; an engine error raised while the rules are
 // evaluated becomes a std::runtime_error. Nothing stays allocated on a throw.
@@ -26,7 +27,8 @@ CRuleBase* create_rulebase(const doubleMatrix& m);
 // when the column holds a negative value; the last column's bounds are
 // multiplied by 1.05. The caller owns the result. Throws
 // std::invalid_argument for a matrix without rows or columns, with a value
-// that is not finite or with an interval too wide for a double,
+// that is not finite or with an interval too wide for inference (as for
+// create_rulebase),
 // std::range_error "Universe cannot be empty" for
 // the first column whose interval is a single point.
 CUniverse* create_universe(const doubleMatrix& m);

@@ -1,7 +1,11 @@
 #include "rule_list.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <locale>
+#include <sstream>
+
+#include "fuzzy/base/replacing_file.h"
 
 int Rules::insert(const Rule& rule)
 {
@@ -16,14 +20,16 @@ int Rules::insert(const Rule& rule)
     return 1;
 }
 
-void Rules::writeToFile(const char* path) const
+bool Rules::writeToFile(const char* path) const
 {
-    if (!path)
-        return;
-    std::ofstream out(path, std::ios::out | std::ios::trunc);
-    if (!out)
-        return;
-    out << *this;
+    if (!path) {
+        errno = EINVAL;
+        return false;
+    }
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << *this;
+    return replaceFile(path, text.str());
 }
 
 std::ostream& operator<<(std::ostream& os, const Rule& rule)

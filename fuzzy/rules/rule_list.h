@@ -38,9 +38,11 @@ public:
     // amount grew instead.
     int insert(const Rule& rule);
 
-    // Writes the list as "item<TAB>...amount" lines to path (created or
-    // truncated). A file that cannot be opened gets nothing, silently.
-    void writeToFile(const char* path) const;
+    // Writes the list as "item<TAB>...amount" lines to path, whole or not at
+    // all (beside it, then renamed over it). True when written; false when
+    // the file could not be written (errno says why), path then keeping what
+    // it held.
+    bool writeToFile(const char* path) const;
 
     bool isUnique() const { return unique; }
     std::size_t size() const { return rules.size(); }

@@ -1,5 +1,6 @@
 #include "fuzzy/sets/universe.h"
 
+#include <cmath>
 #include <cstring>
 
 CUniverse::CUniverse(double low, double high, int dim) : m_dim(0), m_bounds(nullptr)
@@ -53,4 +54,9 @@ bool CUniverse::operator==(const CUniverse& other) const
         return true;
     return std::memcmp(m_bounds, other.m_bounds, static_cast<size_t>(m_dim) * sizeof(TInterval))
         == 0;
+}
+
+bool gridArithmeticFits(double low, double high, int points)
+{
+    return std::isfinite((high - low) * (2.0 * (points - 1)));
 }

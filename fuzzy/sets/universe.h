@@ -29,3 +29,9 @@ public:
     int m_dim;
     TInterval* m_bounds; // owned, m_dim entries
 };
+
+// True when inference on a grid of points over [low, high] stays finite: it
+// multiplies the width by grid positions up to 2 (points - 1), the sum of two
+// positions for the middle of a peak's kernel. A wider context would answer
+// infinities and NaNs.
+bool gridArithmeticFits(double low, double high, int points);

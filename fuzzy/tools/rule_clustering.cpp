@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <stdexcept>
 
 namespace {
@@ -19,6 +20,17 @@ int leadingNumber(const char* first, const char* last)
     if (result.ec == std::errc::result_out_of_range)
         throw std::out_of_range("term number too large: " + std::string(first, last));
     return value;
+}
+
+// The hash of index value at position j; a vector's hash is the sum over
+// its positions (splitmix64's finaliser).
+std::uint64_t positionHash(std::size_t j, int value)
+{
+    std::uint64_t z = (static_cast<std::uint64_t>(j) << 32) ^ static_cast<std::uint32_t>(value);
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
 }
 
 } // namespace
@@ -80,8 +92,15 @@ void IndexRules::addRules(const Rules& rules)
 
 void IndexRules::takeAll(IndexRules& other)
 {
-    for (IndexRule& rule : other.m_rules)
-        m_rules.push_back(std::move(rule));
+    if (m_rules.size() < other.m_rules.size()) {
+        // Take other's queue whole and put this cluster's rules before it.
+        m_rules.swap(other.m_rules);
+        for (auto rule = other.m_rules.rbegin(); rule != other.m_rules.rend(); ++rule)
+            m_rules.push_front(std::move(*rule));
+    } else {
+        for (IndexRule& rule : other.m_rules)
+            m_rules.push_back(std::move(rule));
+    }
     other.m_rules.clear();
 }
 
@@ -158,26 +177,87 @@ void ClusterIndexRules::addRules(const Rules& rules)
         addIndexRule(rule);
 }
 
+int ClusterIndexRules::holder(int c)
+{
+    while (m_mergedInto[c] != c) {
+        m_mergedInto[c] = m_mergedInto[m_mergedInto[c]];
+        c = m_mergedInto[c];
+    }
+    return c;
+}
+
+int ClusterIndexRules::findKey(std::uint64_t hash, const std::vector<int>& indices, std::size_t j,
+                               int value) const
+{
+    auto head = m_keyHead.find(hash);
+    if (head == m_keyHead.end())
+        return -1;
+    const std::size_t n = indices.size();
+    for (int key = head->second; key >= 0; key = m_keyNext[key]) {
+        const int* k = &m_keys[static_cast<std::size_t>(key) * n];
+        bool equal = true;
+        for (std::size_t i = 0; i < n && equal; ++i)
+            equal = k[i] == (i == j ? value : indices[i]);
+        if (equal)
+            return key;
+    }
+    return -1;
+}
+
 void ClusterIndexRules::addIndexRule(const IndexRule& rule)
 {
     if (rule.indices().size() != static_cast<std::size_t>(m_positions) || m_positions == 0)
         throw std::invalid_argument("rule clustering: a rule has "
                                     + std::to_string(rule.indices().size()) + " terms, expected "
                                     + std::to_string(m_positions));
-    IndexRules* target = nullptr;
-    for (IndexRules& cluster : m_clusters) {
-        if (!cluster.isNear(rule))
-            continue;
-        if (!target) {
-            cluster.add(rule);
-            target = &cluster;
-        } else {
-            target->takeAll(cluster);
+    const std::vector<int>& v = rule.indices();
+    const std::size_t last = v.size() - 1;
+    std::uint64_t hash = 0;
+    for (std::size_t j = 0; j < v.size(); ++j)
+        hash += positionHash(j, v[j]);
+
+    // The rules near this one have its vector, or its vector with one
+    // position before the last one index up or down.
+    const int self = findKey(hash, v, 0, v[0]);
+    std::vector<int> near;
+    if (self >= 0)
+        near.push_back(holder(m_keyCluster[self]));
+    for (std::size_t j = 0; j < last; ++j)
+        for (int step : {-1, 1}) {
+            if ((step < 0 && v[j] == INT_MIN) || (step > 0 && v[j] == INT_MAX))
+                continue;
+            const int value = v[j] + step;
+            const int key
+                = findKey(hash - positionHash(j, v[j]) + positionHash(j, value), v, j, value);
+            if (key >= 0)
+                near.push_back(holder(m_keyCluster[key]));
         }
-    }
-    if (!target) {
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+
+    // In queue order: the first near cluster takes the rule, then the rules
+    // of every later one.
+    int target;
+    if (near.empty()) {
+        target = static_cast<int>(m_clusters.size());
         m_clusters.emplace_back(m_counts, &m_newTerms);
-        m_clusters.back().add(rule);
+        m_mergedInto.push_back(target);
+    } else {
+        target = near.front();
+    }
+    m_clusters[target].add(rule);
+    for (std::size_t i = 1; i < near.size(); ++i) {
+        m_clusters[target].takeAll(m_clusters[near[i]]);
+        m_mergedInto[near[i]] = target;
+    }
+
+    if (self < 0) {
+        const int key = static_cast<int>(m_keyCluster.size());
+        m_keys.insert(m_keys.end(), v.begin(), v.end());
+        m_keyCluster.push_back(target);
+        auto head = m_keyHead.emplace(hash, -1).first;
+        m_keyNext.push_back(head->second);
+        head->second = key;
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <ostream>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "fuzzy/rules/rule_list.h"
@@ -67,7 +70,8 @@ private:
     friend class ClusterIndexRules;
     // Only for rules of the clustering's length.
     void add(const IndexRule& rule) { m_rules.push_back(rule); }
-    // Moves other's rules behind this cluster's, leaving other empty.
+    // Moves other's rules behind this cluster's, leaving other empty. Costs
+    // the length of the shorter of the two.
     void takeAll(IndexRules& other);
 
     std::deque<IndexRule> m_rules;
@@ -96,7 +100,9 @@ public:
     void addRules(const Rules& rules);
     // Places one rule into the first near cluster, merging later near
     // clusters into it, or opens a new cluster. Throws std::invalid_argument
-    // for a rule whose length is not the clustering's.
+    // for a rule whose length is not the clustering's. The near clusters are
+    // found through an index of the rules placed so far, so a rule costs
+    // about its own length, not the number of rules before it.
     void addIndexRule(const IndexRule& rule);
 
     // The clusters, each followed by an empty line, then "new terms:" and a
@@ -107,10 +113,28 @@ public:
     const std::deque<IndexRules>& clusters() const { return m_clusters; }
 
 private:
+    // The cluster that holds the rules of cluster c now.
+    int holder(int c);
+    // The key equal to indices with position j set to value, or -1.
+    int findKey(std::uint64_t hash, const std::vector<int>& indices, std::size_t j,
+                int value) const;
+
     int m_positions = 0;
     std::vector<int> m_counts;
     std::deque<IndexRules> m_clusters;
     NewTerms m_newTerms;
+
+    // The index: every distinct vector of term indices placed so far (a
+    // key, m_positions ints from m_keys[key * m_positions]) with the
+    // cluster it went to, chained by a hash that is the sum of one hash per
+    // position, so that a neighbour's hash takes constant time.
+    std::vector<int> m_keys;
+    std::vector<int> m_keyCluster;
+    std::vector<int> m_keyNext; // the next key of the same hash, -1 at the end
+    std::unordered_map<std::uint64_t, int> m_keyHead;
+    // Per cluster: itself while it holds its rules, else the cluster it was
+    // merged into (an earlier one).
+    std::vector<int> m_mergedInto;
 };
 
 std::ostream& operator<<(std::ostream& os, ClusterIndexRules& clustering);

@@ -141,6 +141,7 @@ int TFTransform::saveToFile(const char* path)
         m_components->nextIterator();
     }
     std::fprintf(f, "\n");
-    std::fclose(f);
-    return 1;
+    const bool written = std::ferror(f) == 0;
+    const bool closed = std::fclose(f) == 0;
+    return written && closed ? 1 : 0;
 }

@@ -18,7 +18,8 @@
 class TFTransform {
 public:
     // infos holds dims descriptions; throws std::domain_error as
-    // TFuzzyCovering does for a bad one.
+    // TFuzzyCovering does for a bad one, std::length_error as TNDimArray
+    // does for node counts whose product an int index does not reach.
     TFTransform(int dims, TCoverInfo* infos);
     // Owns its coverings and arrays, so it is not copied.
     TFTransform(const TFTransform&) = delete;
@@ -38,8 +39,10 @@ public:
     double inverseTransform(double* values);
     double getNodeValueOfCover(int dim, int node);
 
-    // Writes the text dump; 0 when the file cannot be opened for writing
-    // (nothing written), otherwise 1. Numbers never depend on the locale.
+    // Writes the text dump: 1 when every write and the close succeeded; 0
+    // when the file cannot be opened for writing (nothing written) or a
+    // write or the close failed (the file may then hold part of the dump).
+    // Numbers never depend on the locale.
     int saveToFile(const char* path);
 
     int dims() const { return m_dims; }

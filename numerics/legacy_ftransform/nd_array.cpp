@@ -1,12 +1,22 @@
 #include "numerics/legacy_ftransform/nd_array.h"
 
+#include <climits>
+#include <cstdlib>
+#include <stdexcept>
+
 TNDimArray::TNDimArray(int dims, int* extents)
     : m_dims(dims), m_count(1), m_extents(new int[dims > 0 ? dims : 0])
 {
+    // The product in 64 bits: each factor and the running product stay
+    // within the int range, so it cannot wrap before it is refused.
+    long long count = 1;
     for (int d = 0; d < dims; ++d) {
         m_extents[d] = extents[d];
-        m_count *= extents[d];
+        count *= extents[d];
+        if (std::llabs(count) > INT_MAX)
+            throw std::length_error("TNDimArray: more elements than an int index reaches");
     }
+    m_count = static_cast<int>(count);
     if (m_count >= 1)
         m_data.reset(new double[m_count]);
 }

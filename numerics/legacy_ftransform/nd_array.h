@@ -9,7 +9,8 @@
 
 class TNDimArray {
 public:
-    // Copies the dims extents.
+    // Copies the dims extents. Throws std::length_error, before allocating,
+    // when their product lies outside the int range of indexOf.
     TNDimArray(int dims, int* extents);
     // Owns its storage, so it is not copied.
     TNDimArray(const TNDimArray&) = delete;

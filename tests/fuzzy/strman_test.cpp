@@ -279,6 +279,25 @@ TEST(Strman, Fread2bufReadsBytesUnchanged)
     std::remove(path.c_str());
 }
 
+TEST(Strman, Fread2bufKeepsToItsLimit)
+{
+    std::string path = testing::TempDir() + "fuzzy_fread2buf_limit.txt";
+    std::ofstream(path, std::ios::binary) << "abcdef";
+    char* buf = nullptr;
+    EXPECT_EQ(fread2buf(buf, path.c_str(), 6), 6);
+    EXPECT_STREQ(buf, "abcdef");
+    delete[] buf;
+    try {
+        fread2buf(buf, path.c_str(), 5);
+        ADD_FAILURE() << "read past the limit";
+    } catch (ESyntax* e) {
+        EXPECT_STREQ(e->m_msg, "file larger than 5 bytes");
+        EXPECT_STREQ(e->m_text, path.c_str());
+        delete e;
+    }
+    std::remove(path.c_str());
+}
+
 TEST(Strman, Fread2bufReportsAFileThatCannotBeRead)
 {
     const std::string paths[] = {testing::TempDir() + "no_such_dir/none.txt", testing::TempDir()};

@@ -6,9 +6,12 @@
 #include "app/core/results/prediction_file.h"
 #include "app/core/results/result_view.h"
 #include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/serie_info.h"
+#include "forecasting/analysis/settings.h"
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
 
 namespace palvex {
@@ -29,8 +32,29 @@ void recompute_analysis(ResultHost& host)
     host.replaceAnalyzer(nullptr);
     host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&host.settingsRecord(), 12u));
     const std::string fileName = host.dataFile();
-    host.currentAnalyzer()->analyze(fileName);
+    norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();
+    analyzer.analyze(fileName);
     draw_results(host);
+    if (const auto& failure = analyzer.bestFileFailure)
+        host.showWriteError(failure->path, failure->opened, failure->errorNumber);
+    const norva::data::SerieInfo* result = shown_result(host);
+    host.showStatus(result ? analysis_status(*result, host.settingsRecord()) : std::string());
+}
+
+std::string analysis_status(const norva::data::SerieInfo& result,
+                            const norva::data::Settings& settings)
+{
+    const long long n = result.serie.size();
+    const long long v = settings.validationLength > 0 ? settings.validationLength : 0;
+    const long long t = settings.testingLength > 0 ? settings.testingLength : 0;
+    std::string text;
+    if (n < v + t)
+        text = "The series holds " + std::to_string(n)
+            + " values, fewer than its validation and testing parts together (" + std::to_string(v)
+            + " + " + std::to_string(t) + "): no variant was evaluated.";
+    if (!result.forecastNote.empty())
+        text += (text.empty() ? "" : " ") + result.forecastNote;
+    return text;
 }
 
 void draw_results(ResultHost& host)

@@ -9,8 +9,9 @@
 
 namespace norva {
 namespace data {
+class Settings;
 struct SerieInfo;
-}
+} // namespace data
 } // namespace norva
 
 namespace palvex {
@@ -24,8 +25,17 @@ class ResultHost;
 norva::data::SerieInfo* shown_result(ResultHost& host);
 
 // Replaces the analyzer by a new one over the settings record, analyses the
-// opened file and draws the result. Nothing without an opened file.
+// opened file, draws the result, tells the user when the best-forecast file
+// could not be written and puts analysis_status on the status line.
+// Nothing without an opened file.
 void recompute_analysis(ResultHost& host);
+
+// What the status line says after an analysis: that the series is shorter
+// than its validation and testing parts together, and what the analysis
+// said when its best variant could not forecast the future values; empty
+// when there is nothing to say.
+std::string analysis_status(const norva::data::SerieInfo& result,
+                            const norva::data::Settings& settings);
 
 // Clears chart and text pane and draws the current analysis with the
 // record's number of variants, validation and prediction lengths. Without

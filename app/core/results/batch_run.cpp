@@ -1,5 +1,6 @@
 #include "app/core/results/batch_run.h"
 
+#include "app/core/computation_failure.h"
 #include "app/core/result_commands.h"
 #include "app/core/results/output_file.h"
 #include "forecasting/analysis/data_analyzer.h"
@@ -93,23 +94,30 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
     norva::data::Settings& settings = host.settingsRecord();
 
     ComputationScope computation(host);
-    for (const std::string& name : names) {
-        const std::string path = (dir / name).string();
-        host.setDataFile(path);
-        host.replaceAnalyzer(nullptr);
-        host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&settings, 12u));
-        norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();
-        analyzer.analyze(path);
-        {
-            BatchOutput report(dir, name + ".out", names);
-            analyzer.report(report.stream());
+    const std::string failure = run_computation([&] {
+        for (const std::string& name : names) {
+            const std::string path = (dir / name).string();
+            host.setDataFile(path);
+            host.replaceAnalyzer(nullptr);
+            host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&settings, 12u));
+            norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();
+            analyzer.analyze(path);
+            if (const auto& failure = analyzer.bestFileFailure)
+                std::cerr << "palvex: " << write_failure_text(failure->path, failure->errorNumber)
+                          << "\n";
+            {
+                BatchOutput report(dir, name + ".out", names);
+                analyzer.report(report.stream());
+            }
+            analyzer.writeStats(stats.stream());
+            stats.flush();
+            settings.watchGUI();
+            if (settings.stopRequested)
+                break;
         }
-        analyzer.writeStats(stats.stream());
-        stats.flush();
-        settings.watchGUI();
-        if (settings.stopRequested)
-            break;
-    }
+    });
+    if (!failure.empty())
+        std::cerr << "palvex: " << failure << "\n";
 }
 
 } // namespace app

@@ -21,11 +21,13 @@ extern const char* const stats_file_name;
 // the computation, then for each file makes it the opened file (full
 // path), replaces the host's analyzer, analyses the file, writes its report
 // and its figures line and yields; a stop request ends the batch after the
-// file in hand. At the end the analyzer is dropped and the computation
-// ended, also when an analysis throws (the exception passes on). The chart
+// file in hand. An exception (a variant list too long for the machine, say)
+// ends the batch and is named on standard error. At the end the analyzer is
+// dropped and the computation ended. The chart
 // is not touched. No output file that is one of the inputs is written: its
-// text is dropped instead. An output file that cannot be written is named
-// on standard error, and the batch goes on with the next file.
+// text is dropped instead. An output file that cannot be written (a report,
+// "stats.txt" or a best-forecast file) is named on standard error, and the
+// batch goes on with the next file.
 void run_batch(ResultHost& host, const std::string& folder, const std::vector<std::string>& names);
 
 } // namespace app

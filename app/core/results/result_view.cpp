@@ -6,6 +6,8 @@
 #include "forecasting/analysis/settings.h"
 #include "forecasting/series/select.h"
 
+#include <algorithm>
+
 namespace palvex {
 namespace app {
 
@@ -62,7 +64,11 @@ ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& 
         const doubleVector cut = norva::data::select(whole, 0, known, 1);
         std::vector<norva::data::AnalyseInfo>& variants = result.serieAnalyzer.results;
         const long long count = static_cast<long long>(variants.size());
-        for (long long i = 0; i < request.predictorCount && i < count; ++i) {
+        const long long shown = std::min<long long>(std::max(request.predictorCount, 0), count);
+        // The variant that forecast the future values in place of the best
+        // one is drawn too, also when it lies beyond the shown ones.
+        const long long standIn = result.forecastNote.empty() ? -1 : result.futureVariant;
+        const auto show = [&](long long i) {
             norva::data::AnalyseInfo& info = variants[static_cast<std::size_t>(i)];
             try {
                 info.predictor->setValues(cut);
@@ -79,7 +85,11 @@ ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& 
             } catch (...) {
                 // The variant's forecast failed: it shows what it got so far.
             }
-        }
+        };
+        for (long long i = 0; i < shown; ++i)
+            show(i);
+        if (standIn >= shown && standIn < count)
+            show(standIn);
     }
     view.curves.push_back({whole, Rgb{0, 0, 0}, 2, -1, result.name});
     return view;

@@ -62,7 +62,10 @@ ViewRequest view_request(const norva::data::Settings& settings);
 // when it throws.
 std::string info_line(norva::data::AnalyseInfo& info, int index, bool testing);
 
-// Builds the view of one series result. Each shown predictor is given the
+// Builds the view of one series result: the first n variants, and after
+// them the variant that forecast the future values when the best one could
+// not (result.futureVariant), when it is not among them. Each shown
+// predictor is given the
 // series without its last v values, then the whole series, so afterwards
 // it holds the whole series (or what it held when its forecast failed). A
 // variant whose validation forecast throws gets neither line nor curve, one

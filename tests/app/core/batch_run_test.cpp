@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -190,6 +193,46 @@ TEST_F(BatchTest, UnwritableFiguresFileIsToldOnceAndReportsAreStillWritten)
     EXPECT_EQ(errors.find(told, at + 1), std::string::npos) << errors;
     EXPECT_TRUE(dir.exists("a.txt.out"));
     EXPECT_EQ(lines_of(dir.read("b.txt.out"))[0], "Serie: beta");
+}
+
+// A best-forecast file that cannot be written is named on standard error,
+// and, in the window, shown as the saves show theirs.
+TEST_F(BatchTest, UnwritableBestForecastFileIsTold)
+{
+    std::filesystem::create_directory(dir.path() / "b.txt_best.txt");
+    testing::internal::CaptureStderr();
+    run({"a.txt", "b.txt"});
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors,
+              "palvex: cannot write file '" + folder("b.txt_best.txt")
+                  + "': " + std::strerror(EISDIR) + "\n");
+    EXPECT_EQ(lines_of(dir.read("b.txt.out"))[0], "Serie: beta");
+
+    host.file = folder("b.txt");
+    palvex::app::make_analysis_commands(host)->recompute();
+    EXPECT_EQ(host.writeErrors,
+              (std::vector<std::pair<std::string, int>>{{folder("b.txt_best.txt"), EISDIR}}));
+}
+
+// A variant list beyond what the machine holds (two thousand million
+// seasons) is refused for the first file: the batch ends there, says why on
+// standard error, and the computation ends as after a complete batch.
+TEST_F(BatchTest, RefusedVariantListEndsTheBatchWithTheReason)
+{
+    host.settings.seasonTo = INT_MAX;
+    testing::internal::CaptureStderr();
+    run({"a.txt", "b.txt"});
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(
+        errors.rfind("palvex: The chosen methods give 2147483647 variants, more than the ", 0), 0u)
+        << errors;
+    EXPECT_EQ(host.taken, std::vector<std::string>{folder("a.txt")});
+    EXPECT_FALSE(dir.exists("a.txt.out"));
+    EXPECT_EQ(host.analyzer, nullptr);
+    EXPECT_EQ(host.starts, 1);
+    EXPECT_EQ(host.ends, 1);
+    EXPECT_FALSE(host.running);
 }
 
 } // namespace

@@ -91,6 +91,55 @@ TEST(RecomputeCommand, ValidationLongerThanTheSeriesDrawsTheSeriesAlone)
     EXPECT_TRUE(host.lines.empty());
     ASSERT_EQ(host.curves.size(), 1u);
     EXPECT_EQ(host.curves[0].values.size(), 10u);
+    ASSERT_EQ(host.status.size(), 1u);
+    EXPECT_EQ(host.status[0].rfind("The series holds 10 values, fewer than its validation and "
+                                   "testing parts together (30 + 0): no variant was evaluated.",
+                                   0),
+              0u)
+        << host.status[0];
+}
+
+// The status line after an analysis: a series too short for its parts, and
+// the analysis's note when the best variant could not forecast; a Recompute
+// with nothing to say clears it.
+TEST(RecomputeCommand, StatusLineTellsAShortSeriesAndAStandInForTheBestVariant)
+{
+    const std::string note = "The best variant, No.0 a, cannot forecast the future values; they "
+                             "come from No.1 b.";
+    struct Case {
+        int values, validation, testing;
+        bool noted;
+        std::string status;
+    };
+    const Case cases[] = {
+        {20, 12, 0, false, ""},
+        {20, 12, 8, false, ""},
+        {20, 12, 9, false,
+         "The series holds 20 values, fewer than its validation and testing parts together "
+         "(12 + 9): no variant was evaluated."},
+        {20, 12, -3, true, note},
+        {0, 1, 0, true,
+         "The series holds 0 values, fewer than its validation and testing parts together (1 + "
+         "0): no variant was evaluated. "
+             + note},
+    };
+    for (const Case& c : cases) {
+        resultstest::TestSettings settings;
+        settings.validationLength = c.validation;
+        settings.testingLength = c.testing;
+        norva::data::SerieInfo result(norva::data::SerieAnalyzer(), "s",
+                                      norva::data::Serie(doubleVector(c.values)));
+        if (c.noted)
+            result.forecastNote = note;
+        EXPECT_EQ(palvex::app::analysis_status(result, settings), c.status) << c.values;
+    }
+
+    Scratch dir("status");
+    FakeHost host;
+    host.settings.oneLinearVariant();
+    host.file = dir.write("s.txt", serie_text("demand", 48, 100));
+    palvex::app::make_analysis_commands(host)->recompute();
+    EXPECT_EQ(host.status, std::vector<std::string>{""});
 }
 
 } // namespace

@@ -193,6 +193,7 @@ public:
     {
         writeErrors.push_back({path, errorNumber});
     }
+    void showStatus(const std::string& text) override { status.push_back(text); }
 
     // An analysis whose series result holds the given variants, as if the
     // analyzer had evaluated them.
@@ -218,6 +219,7 @@ public:
     std::string savePath;
     std::vector<std::string> batchNames;
     std::vector<std::pair<std::string, int>> writeErrors;
+    std::vector<std::string> status; // every text put on the status line
 };
 
 using Scratch = testsupport::ScratchDir;

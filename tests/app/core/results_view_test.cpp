@@ -163,6 +163,29 @@ TEST_F(ResultViewTest, FailingVariantsLoseTheirCurveOrAlsoTheirLine)
     EXPECT_EQ(view.curves[2].variant, -1);
 }
 
+// When the best variant could not forecast the future values, the variant
+// that did is drawn after the n shown ones, also when it lies beyond them.
+TEST_F(ResultViewTest, StandInForTheBestVariantIsDrawnAlsoBeyondTheShownOnes)
+{
+    auto r = result({variant("best", 0.25, Fail::future), variant("b", 0.5), variant("c", 0.75)});
+    r.futureVariant = 2;
+    r.forecastNote = "The best variant, No.0 best, cannot forecast the future values; they come "
+                     "from No.2 c.";
+    const ResultView view = build_result_view(r, request(1));
+    ASSERT_EQ(view.lines.size(), 2u);
+    EXPECT_EQ(view.lines[0].text.rfind("No.0 Predictor, name: best,", 0), 0u);
+    EXPECT_EQ(view.lines[1].text.rfind("No.2 Predictor, name: c,", 0), 0u);
+    ASSERT_EQ(view.curves.size(), 2u);
+    EXPECT_EQ(view.curves[0].variant, 2);
+    EXPECT_EQ(view.curves[0].values.size(), 6u + 3u);
+    EXPECT_EQ(view.curves[0].colour, index_to_rgb(2, 1));
+
+    // Among the shown ones it is drawn once; without a note it is not added.
+    EXPECT_EQ(build_result_view(r, request(3)).curves.size(), 3u);
+    r.forecastNote.clear();
+    EXPECT_EQ(build_result_view(r, request(1)).lines.size(), 1u);
+}
+
 TEST_F(ResultViewTest, TestingErrorOnlyWithATestingPart)
 {
     std::vector<norva::data::AnalyseInfo> list{variant("a", 0.5)};

@@ -5,12 +5,14 @@
 #include "app/core/results/index_to_rgb.h"
 #include "app/gui/methods_dlg.h"
 #include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/variant_count.h"
 #include "forecasting/series/serie_file.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/log.h>
 #include <wx/spinctrl.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <cerrno>
@@ -271,6 +273,65 @@ TEST_F(ResultsGuiTest, SavingIntoAMissingFolderShowsTheErrorAndWritesNothing)
         EXPECT_NE(error.Find(wxSysErrorMsgStr(ENOENT)), wxNOT_FOUND) << error;
     }
     EXPECT_FALSE(fs::exists(missing));
+}
+
+// A series shorter than its validation part is said on the status line;
+// the next Recompute with nothing to say clears it.
+TEST_F(ResultsGuiTest, StatusLineTellsASeriesTooShortForItsParts)
+{
+    std::istringstream sampleLine(read_file(sample));
+    std::string word, line = "short";
+    sampleLine >> word;
+    for (int i = 0; i < 10 && sampleLine >> word; ++i)
+        line += " " + word;
+    frame->openSeriesFile(dir.write("short.txt", line + "\n"));
+    chooseLinear(false);
+    clickRecompute();
+    const std::string status = frame->GetStatusBar()->GetStatusText(0).ToStdString();
+    EXPECT_EQ(status.rfind("The series holds 10 values, fewer than its validation and testing "
+                           "parts together (12 + 0): no variant was evaluated.",
+                           0),
+              0u)
+        << status;
+
+    frame->openSeriesFile(sample);
+    clickRecompute();
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "");
+}
+
+// The dialog's widest choices give 8218400 variants, more than this machine
+// holds: Recompute refuses them with a message, and the button and the
+// window are ready for the next Recompute.
+TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
+{
+    if (norva::data::variant_limit() >= 8218400)
+        GTEST_SKIP() << "this machine holds the widest choices";
+    frame->openSeriesFile(sample);
+    for (int box : {1459, 1461, 1462, 1463, 1471, 1497, 1498})
+        get<wxCheckBox>(box)->SetValue(true);
+    for (int spin : {1450, 1464, 1468, 1490})
+        get<wxSpinCtrl>(spin)->SetValue(1);
+    for (int spin : {1452, 1465, 1467, 1492})
+        get<wxSpinCtrl>(spin)->SetValue(100);
+    get<wxSpinCtrl>(1527)->SetValue(9);
+
+    CapturedLog log;
+    clickRecompute();
+    wxLog::FlushActive();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].Find("The chosen methods give 8218400 variants"), wxNOT_FOUND)
+        << log.errors[0];
+    EXPECT_EQ(get<wxButton>(1454)->GetLabel(), "Recompute");
+    EXPECT_FALSE(frame->computing());
+    EXPECT_EQ(frame->currentAnalyzer(), nullptr);
+
+    for (int box : {1459, 1462, 1463, 1471})
+        get<wxCheckBox>(box)->SetValue(false);
+    chooseLinear(false);
+    clickRecompute();
+    EXPECT_EQ(log.errors.size(), 1u);
+    ASSERT_NE(frame->currentAnalyzer(), nullptr);
+    EXPECT_EQ(chart()->GetCurveCount(), 2);
 }
 
 } // namespace

@@ -22,9 +22,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,10 +67,14 @@ protected:
         EXPECT_NE(w, nullptr) << id;
         return w;
     }
-    // A Recompute of the sample with Linear and Winters, one season length.
+    // A Recompute of the sample with Linear and Winters, one season length,
+    // on a copy in the scratch folder, where its best-forecast file goes.
     void recomputeLinearAndWinters()
     {
-        frame->openSeriesFile(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt");
+        std::ifstream in(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        frame->openSeriesFile(dir.write("AirPassengers.txt", text.str()));
         control<wxCheckBox>(1461)->SetValue(true);
         control<wxCheckBox>(1462)->SetValue(true);
         control<wxCheckBox>(1497)->SetValue(false); // linguistic (new)
@@ -241,6 +247,7 @@ double drawn_fraction(wxGauge* gauge)
 TEST_F(ShownFrameTest, GaugeShowsTheLastVariantAlsoAfterAResize)
 {
     recomputeLinearAndWinters();
+    EXPECT_TRUE(dir.exists("AirPassengers.txt_best.txt"));
     auto* gauge = control<wxGauge>(1496);
     if (!wxRect(wxGetDisplaySize()).Contains(gauge->GetScreenRect()))
         GTEST_SKIP() << "the gauge lies outside the display; give it 1600x1200 pixels";

@@ -2,6 +2,7 @@
 // line of figures and the progress on standard output, with variants whose
 // forecasts are known in advance.
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -295,20 +296,74 @@ TEST(Analyze, FailingForecastsOfTheBestVariantLeaveTheirBlocksOut)
         f.add(make<Broken>(), "b0");
         f.add(make<Broken>(), "b1");
         double result = 0;
-        EXPECT_EQ(f.analyze("demand60.txt", &result), "analysing serie: demand ..\n");
+        EXPECT_EQ(f.analyze("demand60.txt", &result),
+                  "analysing serie: demand ..\n"
+                  "The best variant, No.0 b0, cannot forecast the future values, nor can any "
+                  "other variant: no future values were written.\n");
         EXPECT_EQ(result, real_inf);
         EXPECT_EQ(f.bestFile(), "demand: \ninf(validation), inf(testing)\n" + head);
         EXPECT_EQ(f.analyzer->serieResults.size(), 1u);
+        EXPECT_EQ(f.analyzer->serieResults[0].futureVariant, -1);
     }
     {
         // Trains on 48 values but not on 60: block 4 stays, block 5 goes.
         Fixture f(12);
         f.add(make<Oracle>(2, 2, "x2", 48), "v0");
-        f.analyze("demand60.txt");
+        EXPECT_EQ(f.analyze("demand60.txt"),
+                  "analysing serie: demand .\n"
+                  "The best variant, No.0 v0, cannot forecast the future values, nor can any "
+                  "other variant: no future values were written.\n");
         EXPECT_EQ(f.bestFile(),
                   "demand: \n0.666667(validation), 0.666667(testing)\n" + head
                       + "predicted testing data from 48 to 59: \n"
                         "97 99 101 103 105 107 109 111 113 115 117 119\n\n");
+    }
+}
+
+// The winner trains on 48 values but not on all 60, and so does the next
+// variant in ranking order: the future values come from the one after,
+// given all 60 values, and the variants tried give back the values they
+// held. After a stop the ranking order is that of the errors, not the list.
+TEST(Analyze, FutureValuesComeFromTheFirstVariantInRankingOrderThatForecastsThem)
+{
+    struct Case {
+        int stopAfter;
+        const char* out;
+        long futureVariant;
+    };
+    const Case cases[] = {
+        {-1,
+         "analysing serie: demand ....\n"
+         "The best variant, No.0 Limited, cannot forecast the future values; they come from No.2 "
+         "Triple.\n",
+         2},
+        {2,
+         "analysing serie: demand ...\n"
+         "The best variant, No.2 Limited, cannot forecast the future values; they come from No.1 "
+         "Triple.\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        Fixture f(0);
+        f.settings.stopAfter = c.stopAfter;
+        // Validation errors 0.857, 1 and 0.667 in building order.
+        const auto next = f.add(make<Oracle>(2.5, 2.5, "x2.5", 48), "Next");
+        const auto triple = f.add(make<Oracle>(3, 3, "x3"), "Triple");
+        const auto limited = f.add(make<Oracle>(2, 2, "x2", 48), "Limited");
+        f.add(make<Broken>(), "Broken");
+        EXPECT_EQ(f.analyze("demand60.txt"), c.out);
+        EXPECT_EQ(f.bestFile(),
+                  "demand: \n" + std::string(c.stopAfter < 0 ? "0.666667" : "0.857143")
+                      + "(validation)\n" + kKnown48 + "predicted data from 60 to 71: \n" + kTriple60
+                      + "\n");
+        const norva::data::SerieInfo& r = f.analyzer->serieResults.at(0);
+        EXPECT_EQ(r.futureVariant, c.futureVariant);
+        EXPECT_EQ(r.forecastNote + "\n",
+                  std::string(c.out).substr(std::string(c.out).find('\n') + 1));
+        EXPECT_EQ(limited->size(), 60u);
+        EXPECT_EQ(next->size(), 48u);
+        EXPECT_EQ(triple->size(), 48u);
+        EXPECT_EQ(oracle(triple).trainedOn, (std::vector<unsigned>{48, 60}));
     }
 }
 
@@ -331,6 +386,44 @@ TEST(Analyze, ForecastsThatAreNotFiniteLeaveTheirBlocksOut)
         EXPECT_EQ(best.rfind("demand: \n0.666667(validation), ", 0), 0u) << best;
         EXPECT_EQ(best.substr(best.size() - head.size()), head) << late;
         EXPECT_EQ(best.find("predicted"), std::string::npos) << late;
+    }
+}
+
+// A best-forecast file that cannot be opened (a folder stands in its place)
+// or written (it leads to a full device) is kept for the caller with its
+// path and the system's reason; the analysis itself is recorded.
+TEST(Analyze, BestFileThatCannotBeWrittenIsToldToTheCaller)
+{
+    struct Case {
+        const char* fixture;
+        bool folder;
+        bool opened;
+        int error;
+    };
+    const Case cases[] = {
+        {"demand60.txt", true, false, EISDIR},
+        {"empty.txt", true, false, EISDIR},
+        {"demand60.txt", false, true, ENOSPC},
+    };
+    for (const Case& c : cases) {
+        Fixture f(0);
+        f.add(make<Oracle>(2, 2, "x2"), "v0");
+        const std::string best = f.dir.file(c.fixture) + "_best.txt";
+        if (c.folder)
+            std::filesystem::create_directory(best);
+        else
+            std::filesystem::create_symlink("/dev/full", best);
+        f.analyze(c.fixture);
+        ASSERT_TRUE(f.analyzer->bestFileFailure.has_value()) << c.fixture;
+        EXPECT_EQ(f.analyzer->bestFileFailure->path, best);
+        EXPECT_EQ(f.analyzer->bestFileFailure->opened, c.opened) << c.fixture;
+        EXPECT_EQ(f.analyzer->bestFileFailure->errorNumber, c.error) << c.fixture;
+        EXPECT_EQ(f.analyzer->serieResults.size(), c.fixture[0] == 'd' ? 1u : 0u);
+
+        // The next analysis into a writable file clears it.
+        std::filesystem::remove(best);
+        f.analyze(c.fixture);
+        EXPECT_FALSE(f.analyzer->bestFileFailure.has_value()) << c.fixture;
     }
 }
 

@@ -1,5 +1,6 @@
 // The analysis with the real linear, smoothing and second-order models.
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -112,4 +113,55 @@ TEST(AnalyzeRealModels, SeriesOfZerosRanksItsNanVariantsLast)
     std::ostringstream stats;
     a.writeStats(stats);
     EXPECT_EQ(stats.str().rfind("zeros: ", 0), 0u);
+}
+
+// 48 monthly values, 6 to validate on and 36 future values asked for: the
+// winner, an independent linguistic variant, learns a model per horizon and
+// cannot learn those beyond what 48 values hold. The future values come
+// from the first variant in ranking order that forecasts them; without the
+// iterated linguistic variants none can.
+TEST(AnalyzeRealModels, ShortSeriesWithMoreFutureValuesThanValidationValues)
+{
+    for (const bool iterated : {true, false}) {
+        RecordingSettings s; // the dialog's defaults
+        s.linguisticNew = iterated;
+        s.validationLength = 6;
+        s.predictionLength = 36;
+        DataAnalyzer a(&s, 12);
+        TempDir dir;
+        const std::string path = dir.fixture("airline48.txt");
+        testing::internal::CaptureStdout();
+        a.analyze(path);
+        const std::string out = testing::internal::GetCapturedStdout();
+
+        const norva::data::SerieInfo& r = a.serieResults.at(0);
+        const auto& results = r.serieAnalyzer.results;
+        ASSERT_NE(results[0].name.find("{Indep Ling"), std::string::npos) << results[0].name;
+        const std::string cannot
+            = "The best variant, No.0 " + results[0].name + ", cannot forecast the future values";
+        EXPECT_EQ(r.forecastNote.rfind(cannot, 0), 0u) << r.forecastNote;
+        EXPECT_NE(out.find("\n" + r.forecastNote + "\n"), std::string::npos) << out;
+        const std::string best = read_text(path + "_best.txt");
+        if (!iterated) {
+            EXPECT_EQ(r.futureVariant, -1);
+            EXPECT_EQ(r.forecastNote,
+                      cannot
+                          + ", nor can any other variant: no future values "
+                            "were written.");
+            EXPECT_EQ(best.find("predicted"), std::string::npos);
+            continue;
+        }
+        ASSERT_GT(r.futureVariant, 0);
+        const AnalyseInfo& source = results[std::size_t(r.futureVariant)];
+        EXPECT_EQ(r.forecastNote,
+                  cannot + "; they come from No." + std::to_string(r.futureVariant) + " "
+                      + source.name + ".");
+        const std::string heading = "predicted data from 48 to 83: \n";
+        const std::size_t block = best.find(heading);
+        ASSERT_NE(block, std::string::npos) << best;
+        std::istringstream row(best.substr(block + heading.size()));
+        std::string line;
+        std::getline(row, line);
+        EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 35) << line;
+    }
 }

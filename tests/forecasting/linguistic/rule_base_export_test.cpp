@@ -6,6 +6,7 @@
 #include "forecasting/linguistic/variable_array.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_learning.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -103,4 +104,27 @@ TEST(RuleBaseExport, FiveVariablesTakeTwoLinesARow)
     EXPECT_FALSE(dir.exists("missing"));
     // t = 2 .. 4: S(t), S(t-1), S(t-2), S(t-1) - S(t-2), then S(t+1).
     EXPECT_EQ(dir.read("values.txt"), "11 15 12 3\n18\n18 11 15 -4\n20\n20 18 11 7\n16\n");
+}
+
+TEST(RuleBaseExport, AWriteThatFailsPartWayKeepsBothOldFiles)
+{
+    ScratchDir dir("export_fails");
+    InFolder here(dir.path());
+    LinguisticPredictor p(vec(kSerie), inputs({VarPtr(new ValueVar(0)), VarPtr(new ValueVar(-1))}),
+                          VarPtr(new ValueVar(1)));
+    p.getReady();
+    dir.write("rb.txt", "old base\n");
+    dir.write("values.txt", "old values\n");
+    char path[] = "rb.txt";
+    {
+        testsupport::FileSizeLimit limit(16);
+        p.saveRuleBase(path);
+    }
+    EXPECT_EQ(dir.read("rb.txt"), "old base\n");
+    EXPECT_EQ(dir.read("values.txt"), "old values\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              2); // no temporary file left
+    p.saveRuleBase(path);
+    EXPECT_EQ(dir.read("values.txt"), "15 12 11\n11 15 18\n18 11 20\n20 18 16\n");
 }

@@ -94,13 +94,30 @@ TEST(PredictorVariables, ReadsOutsideTheRangeThrow)
     }
     EXPECT_THROW(back.getValue(5), std::out_of_range);
 
+    // A difference reads its source at t and t - step; the first read that
+    // falls outside the values names the index and range of that read.
+    DifferenceVar d1(-1, 1, 1);
     DifferenceVar d2(-2, 2, 1);
+    d1.setData(&s);
     d2.setData(&s);
-    try {
-        d2.getValue(3);
-        FAIL() << "no exception";
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "Index 3 out of range <4, 4>");
+    struct Case {
+        DifferenceVar* v;
+        int t;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&d1, 1, "Index 0 out of range <1, 4>"},
+        {&d1, 5, "Index 5 out of range <1, 4>"},
+        {&d2, 3, "Index 1 out of range <2, 4>"},
+        {&d2, 5, "Index 5 out of range <2, 4>"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.v->getValue(c.t);
+            ADD_FAILURE() << "no exception at " << c.t;
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.v->signature() << " at " << c.t;
+        }
     }
 
     ValueVar unbound(0);
@@ -177,6 +194,11 @@ TEST(VariableArray, NoCommonTimeGivesNoRows)
     a.setData(&s);
     EXPECT_LT(a.size(), 0);
     EXPECT_EQ(a.getValues().nRows(), 0u);
+
+    // Without inputs the output variable also stands first.
+    VariableArray outputOnly;
+    outputOnly.addVariable(VarPtr(new ValueVar(1)));
+    EXPECT_EQ(outputOnly.signature(), "S(t+1) --> S(t+1)");
 
     VariableArray empty;
     EXPECT_EQ(empty.begin(), 0);

@@ -6,12 +6,16 @@
 
 #include "support/scratch_dir.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 using namespace norva::data;
 using palvex_test::vec;
@@ -155,6 +159,56 @@ TEST(ExternalPredictorTest, DataFileThatCannotBeMadeOrWrittenThrows)
     std::filesystem::remove_all(folder);
     p.setValues(vec({1, 2}));
     EXPECT_EQ(thrown<std::runtime_error>([&] { p.predict(0); }), "Cannot write the data file.");
+}
+
+// The peak resident memory of this process so far, in KiB.
+long peak_kib()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Whether a child of this process is left unwaited for (a zombie, or one
+// still running).
+bool child_left()
+{
+    int status = 0;
+    return ::waitpid(-1, &status, WNOHANG) != -1 || errno != ECHILD;
+}
+
+// Programs that write without end, or far more than is read: reading stops
+// after 1000 numbers, at the first word that is not a number, or, for one
+// word that never ends, at the read bound, which throws. Closing the pipe
+// then ends the program, and it is waited for.
+TEST(ExternalPredictorTest, OutputIsReadOnlyAsFarAsItsForecasts)
+{
+    struct Case {
+        const char* script;
+        unsigned forecasts;
+        double first, last;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"endless.sh", 1000, 1, 1, nullptr},
+        {"huge.sh", 2, 7, 8, nullptr},
+        {"one_word.sh", 0, 0, 0,
+         "The external program wrote more than 1048576 bytes of forecasts."},
+    };
+    for (const Case& c : cases) {
+        const long before = peak_kib();
+        FilePredictor p(std::string(PALVEX_TEST_DATA "/external/") + c.script);
+        p.setValues(vec({1, 2, 3}));
+        if (c.failure) {
+            EXPECT_EQ(thrown<std::runtime_error>([&] { p.predict(0); }), c.failure) << c.script;
+        } else {
+            EXPECT_EQ(p.predict(0), c.first) << c.script;
+            EXPECT_EQ(p.predict(c.forecasts - 1), c.last) << c.script;
+            EXPECT_THROW(p.predict(c.forecasts), std::out_of_range) << c.script;
+        }
+        EXPECT_FALSE(child_left()) << c.script;
+        EXPECT_LT(peak_kib() - before, 64 * 1024) << c.script;
+    }
 }
 
 } // namespace

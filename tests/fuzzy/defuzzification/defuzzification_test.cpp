@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/defuzzification/set_shape.h"
 #include "fuzzy/literal_base.h"
+#include "fuzzy/rules/rule_list.h"
+#include "fuzzy/sets/universe.h"
 
 namespace {
 
@@ -134,6 +137,48 @@ TEST(Defuzzification, SmoothingAveragesOverTheInputsNeighbourhood)
     delete CRuleBase::m_infCrispTable[0].handler(*rb, &x); // sets the last input
     const std::vector<double> unused(11, 0);
     EXPECT_NEAR(defuzz(SmoothDeffuzLingExpr, *rb, unused), 2, 1e-12);
+}
+
+TEST(Defuzzification, SmoothingBeyondItsWorkLimitIsRefusedByTheInference)
+{
+    // Two antecedents: 81^2 inferences of one rule over 301 points, about
+    // 4e6 steps. Three: 81^3 (1 (3 + 301) + 301) = 3.2e8 steps, past 2e8.
+    std::vector<double> consequent(301, 0);
+    consequent[150] = 1;
+    for (int nAnt : {2, 3}) {
+        LiteralRule always;
+        always.antecedents.assign(static_cast<size_t>(nAnt), {1, 1});
+        always.consequent = consequent;
+        auto rb = literalBase({always}, 0, 10, 301);
+        rb->m_defMethod = &SmoothDeffuzLingExpr;
+        std::vector<double> x(static_cast<size_t>(nAnt), 0.5);
+        if (nAnt == 2)
+            EXPECT_NEAR(rb->doInference(x.data()), 5, 1e-12);
+        else
+            EXPECT_THROW(rb->doInference(x.data()), std::length_error);
+    }
+}
+
+TEST(Defuzzification, SmoothingEndsWhereItsStepIsBelowTheSpacingOfDoubles)
+{
+    // On [1e10, 1e10 + 1e-5] a step of the smoothing grid (2.5e-8) is below
+    // half the spacing of doubles at 1e10 (1.9e-6): the point stands still,
+    // and the coordinate ends after its 81 points. At the lower end "sm"
+    // fires fully and every point answers the start of the kernel of "bi".
+    TInterval bounds[] = {{1e10, 1e10 + 1e-5}, {0, 1}};
+    CUniverse universe(bounds, 2);
+    char x0[] = "x", y[] = "y";
+    char* names[] = {x0, y};
+    int kinds[] = {0, 1};
+    CRuleBase rb(1, 1, names, kinds, &universe, 301);
+    Rules rules(false);
+    Rule rule(true);
+    rule.items = {"sm", "bi"};
+    rules.insert(rule);
+    rb.setRules(rules);
+    rb.m_defMethod = &SmoothDeffuzLingExpr;
+    double x = 1e10;
+    EXPECT_NEAR(rb.doInference(&x), 0.94, 1e-12);
 }
 
 } // namespace

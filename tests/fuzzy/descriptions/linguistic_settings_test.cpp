@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "fuzzy/base/errors.h"
+#include "fuzzy/base/strman.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
+#include "fuzzy/rules/rule_base.h"
+#include "fuzzy/rules/rule_list.h"
 
 namespace {
 
@@ -53,6 +56,32 @@ template <class F> std::string syntaxError(F f)
         return msg;
     }
     return "";
+}
+
+// Answers of the one-rule base "ant -> cons" at the 301 grid inputs of
+// [0, 1], with the learned bases' methods; both variables share a
+// description on [0, 1] in which the user term "table" is the quadratic set
+// of the given parameters.
+std::vector<double> gridAnswers(const char* ant, const char* cons, const std::vector<double>& p)
+{
+    CRuleBase rb;
+    rb.m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+    auto* s = new CLinguisticSettings(0, 1);
+    rb.m_antVars.Add(new CFuzzyVariable(strnew("x"), s, 301));
+    rb.m_sucVars.Add(new CFuzzyVariable(strnew("y"), s, 301));
+    s->m_userTerms.Add(new CNamedElement<CFuzzySet>(
+        new CFuzzyQuadraticSet(p[0], p[1], p[2], p[3], p[4], p[5], 0, 1), "table", nullptr));
+    Rules rules(false);
+    Rule rule(true);
+    rule.items = {ant, cons};
+    rules.insert(rule);
+    rb.setRules(rules);
+    std::vector<double> answers;
+    for (int i = 0; i <= 300; ++i) {
+        double x = i / 300.0;
+        answers.push_back(rb.doInference(&x));
+    }
+    return answers;
 }
 
 } // namespace
@@ -109,6 +138,22 @@ TEST(LinguisticSettings, TheTwentyFiveMeaningsWithTheDefaults)
             }
         }
         EXPECT_TRUE(found);
+    }
+}
+
+TEST(LinguisticSettings, VeryInfersAsTheTableSets)
+{
+    // "very" scales small and big by 0.6 exactly: as antecedent or
+    // consequent, 've sm' and 've bi' answer as their table sets do. A
+    // coefficient one unit in the last place above 0.6 moves answers that
+    // sit on a tie by a grid step ("sm" -> "ve bi" at x = 0.29).
+    const std::vector<std::pair<const char*, std::vector<double>>> table = {
+        {"ve sm", {0, 0, 0, 0.03, 0.144, 0.216}},
+        {"ve bi", {0.664, 0.76, 0.964, 1, 1, 1}},
+    };
+    for (const auto& [text, set] : table) {
+        EXPECT_EQ(gridAnswers("sm", text, set), gridAnswers("sm", "table", set)) << text;
+        EXPECT_EQ(gridAnswers(text, "me", set), gridAnswers("table", "me", set)) << text;
     }
 }
 

@@ -141,9 +141,11 @@ TEST(Evaluator, UserVocabulary)
     // A built-in hedge has no effect on a user term.
     expectDegrees(degrees(s, "ve rising", 11), degrees(s, "rising", 11));
 
-    // "undef" on [0, 1] mixes with meanings on [-1, 1].
+    // "undef" (on [0, 1]) never meets meanings on [-1, 1]: it stands alone.
     CLinguisticSettings sym(-2, 2);
-    expectDegrees(degrees(sym, "sm and undef", 21), degrees(sym, "sm", 21));
+    EXPECT_EQ(failureOf([&] { delete sym.getDiscreteMeaning("sm and undef", 21); }).message,
+              "atomic term expected");
+    expectDegrees(degrees(sym, "undef", 21), std::vector<double>(21, 1));
 }
 
 TEST(Evaluator, ErrorMessages)
@@ -164,7 +166,13 @@ TEST(Evaluator, ErrorMessages)
         {"sm and", "atomic term expected", 6},
         {"about 12", "fuzzy number out of context", 5},
         {"about -1", "fuzzy number out of context", 5},
-        {"about inf", "connective expected", 6},
+        {"about inf", "Number expected", 6},
+        {"about", "Number expected", 5},
+        {"about5", "atomic term expected", 0},
+        {"about 5and sm", "connective expected", 7},
+        {"undef or sm", "connective expected", 6},
+        {"(undef)", "atomic term expected", 2},
+        {"sm or ignor", "atomic term expected", 6},
         {"(", "atomic term expected", 1},
         {"((", "atomic term expected", 3},
         {"", "atomic term expected", 0},
@@ -204,6 +212,55 @@ TEST(Evaluator, ErrorMessages)
     }
 }
 
+TEST(Evaluator, EvaluatesWhatTheCheckerAccepts)
+{
+    // "about N" is an operand like a term; "undef" and "ignor" stand only
+    // alone, as in the parser's grammar. Tabs separate words as blanks do, and
+    // white space of any kind may stand before a number, in both.
+    struct Row {
+        const char* text;
+        bool sound;
+        const char* sameAs; // a text with the same meaning, or nullptr
+    };
+    const std::vector<Row> table = {
+        {"about 5 and sm", true, nullptr},
+        {"(about 5)", true, "about 5"},
+        {"(about 5) or sm", true, "about 5 or sm"},
+        {"sm or about 5", true, "about 5 or sm"},
+        {"about\t0.5", true, "about 0.5"},
+        {"about\n5", true, "about 5"},
+        {"about \t 5 and sm", true, "about 5 and sm"},
+        {"about 2.5e0", true, "about 2.5"},
+        {"sm\tand bi", true, "sm and bi"},
+        {"ve\tsm or\t\tbi\t", true, "ve sm or bi"},
+        {"ve\nsm", false, nullptr},
+        {"undef\t", true, "undef"},
+        {" undef ", true, "undef"},
+        {"ignor", true, "undef"},
+        {"undef or sm", false, nullptr},
+        {"(undef)", false, nullptr},
+        {"sm or undef", false, nullptr},
+        {"ignor and sm", false, nullptr},
+        {"(ignor)", false, nullptr},
+        {"undefor sm", false, nullptr},
+        {"about", false, nullptr},
+        {"about5", false, nullptr},
+        {"about 5and sm", false, nullptr},
+        {"about x", false, nullptr},
+        {"about 12", false, nullptr},
+    };
+    CLinguisticSettings s(0, 10);
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.text);
+        std::unique_ptr<ESyntax> checked(s.checkSyntax(r.text));
+        EXPECT_EQ(checked == nullptr, r.sound);
+        const Failure f = failureOf([&] { delete s.getDiscreteMeaning(r.text, 11); });
+        EXPECT_EQ(f.message == "none", r.sound) << f.message;
+        if (r.sound && r.sameAs && f.message == "none")
+            expectDegrees(degrees(s, r.text, 11), degrees(s, r.sameAs, 11));
+    }
+}
+
 TEST(TeskSettings, LinearConsequents)
 {
     struct Row {
@@ -220,6 +277,10 @@ TEST(TeskSettings, LinearConsequents)
         {"  4  +   x1 ", {4, 1, 0}},
         {"-x1 * 2.5E+1 + 7", {7, -25, 0}},
         {"", {0, 0, 0}},
+        // white space after a sign or '*' before the number, as atof skips it
+        {"1.5 +\t2*x1", {1.5, 2, 0}},
+        {"-\t3", {-3, 0, 0}},
+        {"x2 *\n0.5", {0, 0, 0.5}},
     };
     CTeskSettings s(0, 1);
     for (const Row& r : table) {

@@ -127,6 +127,12 @@ TEST(FEParser, TableOfTexts)
         {NO_OWNER, "inf", 0, 0, "", kAny, 0, 0},
         {NO_OWNER, "0x1p3", 0, 0, "", kAny, 0, 0},
         {NO_OWNER, "1,5", 0, 1, "", kAny, 0, 0},
+        // white space before a number is skipped as the C library's readers
+        // skip it; elsewhere only blanks and tabs separate tokens
+        {LING, "about\n5", 1, 0, "about 5", ATOM_FUZZY_NUMBER, -1, 0},
+        {LING, "about\t\r\n\v\f 0.5", 1, 0, "about 0.5", ATOM_FUZZY_NUMBER, -1, 0},
+        {NO_OWNER, "\n-5", 1, 0, "-5", kAny, 0, 0},
+        {LING, "sm\nor bi", 0, 2, "", ATOM_NOT_PARSED, -1, 0},
         {LING, "sm bi", 0, 3, "", ATOM_NOT_PARSED, -1, 0},
         {LING, "small)", 0, 5, "", ATOM_NOT_PARSED, -1, 0},
         {LING, "", 0, 0, "", ATOM_NOT_PARSED, -1, 0},
@@ -232,6 +238,20 @@ TEST(FEParser, NestingIsBoundedWithoutOverflow)
     chain += " or";
     EXPECT_EQ(s.m_parser->parse(chain.c_str()), nullptr);
     EXPECT_EQ(s.m_parser->m_nodes->count, 0);
+}
+
+TEST(LingExpr, LongChainPrints)
+{
+    // The parser takes chains far longer than the stack is deep; printing
+    // one gives the text back.
+    CLinguisticSettings s(0, 10);
+    std::string chain;
+    for (int i = 0; i < 50000; ++i)
+        chain += "(small or big) and ";
+    chain += "medium";
+    std::unique_ptr<ELingExpr> tree(s.m_parser->parse(chain.c_str()));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->print(), chain);
 }
 
 TEST(LingExpr, PrintFormats)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -11,18 +14,23 @@
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/strman.h"
+#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
+#include "fuzzy/files/rule_base_file.h"
+#include "fuzzy/operators/scalar_opers.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/sets/param_sets.h"
 #include "fuzzy/sets/universe.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
+using testsupport::FileSizeLimit;
 using testsupport::ScratchDir;
 
 std::string fixture(const std::string& name)
@@ -305,6 +313,16 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
         delete[] rb.m_comment;
         rb.m_comment = strnew(text);
     };
+    auto vocabulary
+        = [](CRuleBase& rb, int var) { return static_cast<CBasicSettings*>(rb.getVarSet(var)); };
+    auto rename1 = [](char*& name, const char* to) {
+        delete[] name;
+        name = strnew(to);
+    };
+    auto replaceElement = [](auto* named, auto* element) {
+        delete named->m_element;
+        named->m_element = element;
+    };
     auto termName = [](CRuleBase& rb, const char* name) {
         auto* s = static_cast<CBasicSettings*>(rb.getVarSet(0));
         char*& first = s->m_userTerms[0]->m_names[0];
@@ -341,10 +359,44 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
              delete[] v->m_text;
              v->m_text = strnew("ze\nSucVariable1\n name");
          }},
+        // 2 · 300 times the width overflows: the reader would refuse it.
+        {"context too wide for inference",
+         [&](CRuleBase& rb) { rb.getVarSet(-1)->m_mainUniv.m_bounds[0].high = 3e305; }},
         {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 1; }},
         {"discretization", [&](CRuleBase& rb) { rb.getFVar(-1)->m_discretization = 100001; }},
         {"inference method does not fit the type of description",
          [&](CRuleBase& rb) { rb.m_infMethod = CRuleBase::m_infSingleTable[0].handler; }},
+        // The alias would read back with x1's grid of 301.
+        {"alias to a variable of another discretization",
+         [&](CRuleBase& rb) { rb.getFVar(1)->m_discretization = 5; }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) {
+             vocabulary(rb, 0)->m_modifiers.Add(
+                 new CNamedElement<C1ArgOper>(new CModifier(3), "qu", nullptr));
+         }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) {
+             replaceElement(vocabulary(rb, -1)->m_modifiers[0], new CModifier(2));
+         }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) { rename1(vocabulary(rb, -1)->m_modifiers[0]->m_names[1], "non"); }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) {
+             auto& mods = vocabulary(rb, 0)->m_modifiers;
+             delete mods[0];
+             mods.RemoveAt(0);
+         }},
+        {"user connectives the file cannot hold",
+         [&](CRuleBase& rb) {
+             vocabulary(rb, -1)->m_operators.Add(
+                 new CNamedElement<C2ArgOper>(new CProductTNorm, "times", nullptr));
+         }},
+        {"user connectives the file cannot hold",
+         [&](CRuleBase& rb) {
+             replaceElement(vocabulary(rb, 0)->m_operators[0], new CProductTNorm);
+         }},
+        {"user connectives the file cannot hold",
+         [&](CRuleBase& rb) { rename1(vocabulary(rb, 0)->m_operators[1]->m_names[0], "OR"); }},
     };
     for (auto& [msg, change] : cases) {
         auto rb = exampleBase();
@@ -359,6 +411,60 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
         }
         EXPECT_EQ(dir.read("kept.txt"), "kept\n") << msg;
     }
+}
+
+// What the reader refuses for its cost or its size is not written either,
+// and a file that would grow past the reader's length leaves the old one.
+TEST(RuleBaseWriterTest, RefusesABaseBeyondTheReadersBounds)
+{
+    ScratchDir dir("rb_bounds");
+    std::string path = dir.write("kept.txt", "kept\n");
+    auto refusal = [&](CRuleBase& rb) {
+        try {
+            rb.savetofile(&path[0]);
+        } catch (ESyntax* e) {
+            std::string msg = e->m_msg;
+            delete e;
+            return msg;
+        }
+        return std::string("written");
+    };
+    const std::string prefix = "cannot write to a rule-base file: ";
+
+    // Smoothing over three antecedents: 81^3 inferences per answer.
+    auto smooth = std::make_unique<CRuleBase>();
+    smooth->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+    auto* x = new CLinguisticSettings(0, 1);
+    for (const char* name : {"x1", "x2", "x3"})
+        smooth->m_antVars.Add(new CFuzzyVariable(strnew(name), x, 301));
+    smooth->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(-1, 1), 301));
+    setRules(*smooth, {rule({"sm", "bi", "me", "ze"}), rule({"bi", "sm", "sm", "me"})});
+    smooth->m_defMethod = &SmoothDeffuzLingExpr;
+    EXPECT_EQ(refusal(*smooth), prefix + "defuzzification method too costly for this rule base");
+
+    // A consequent of 201 words on a grid of 100000 points: 2.01 · 10^7 points.
+    std::string words = "sm";
+    for (int i = 1; i < 100; ++i)
+        words += " or sm";
+    words += " or me";
+    auto many = exampleBase();
+    setRules(*many, {rule({"sm", "bi", words})});
+    many->getFVar(-1)->m_discretization = 100000;
+    EXPECT_EQ(refusal(*many),
+              prefix + "meanings need more discretized points than the reader takes");
+    EXPECT_EQ(dir.read("kept.txt"), "kept\n");
+
+    // A comment longer than the reader takes.
+    auto example = exampleBase();
+    delete[] example->m_comment;
+    example->m_comment = strnew(std::string(rb_file::kMaxFileBytes, 'c').c_str());
+    errno = 0;
+    EXPECT_EQ(example->savetofile(&path[0]), -1);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(dir.read("kept.txt"), "kept\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // The fuzzer read a triang section with a user term of its own; the writer
@@ -389,7 +495,7 @@ TEST(RuleBaseWriterTest, RefusesATriangDescriptionWithATermOfItsOwn)
     // With its standard terms only, the same description is written and read back.
     auto plain = std::make_unique<CRuleBase>();
     plain->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
-    plain->m_antVars.Add(new CFuzzyVariable(strnew("t"), new CTriangSettings(0, 10), 101));
+    plain->m_antVars.Add(new CFuzzyVariable(strnew("t"), new CTriangSettings(0, 10), 301));
     plain->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(0, 1), 301));
     setRules(*plain, {rule({"me", "bi"})});
     path = (dir.path() / "plain.txt").string();
@@ -399,12 +505,122 @@ TEST(RuleBaseWriterTest, RefusesATriangDescriptionWithATermOfItsOwn)
     EXPECT_STREQ(back.getAntExpression(0, 0), "me");
 }
 
+// The writer compared only the number of a triang description's terms, and
+// wrote a triang variable whatever its grid: the reader gives the section
+// the standard terms, hedges and the grid of the variable read before it.
+TEST(RuleBaseWriterTest, RefusesATriangDescriptionThatWouldNotReadBackTheSame)
+{
+    ScratchDir dir("rb_triang_moved");
+    auto terms
+        = [](CRuleBase& rb) { return &static_cast<CBasicSettings*>(rb.getVarSet(1))->m_userTerms; };
+    const char* prefix = "cannot write to a rule-base file: ";
+    std::vector<std::pair<std::string, std::function<void(CRuleBase&)>>> cases = {
+        {"user terms of a triang description",
+         [&](CRuleBase& rb) {
+             CNamedElement<CFuzzySet>* me = (*terms(rb))[1];
+             delete me->m_element;
+             me->m_element = new CFuzzyTriangSet(2, 5, 8, 0, 10);
+         }},
+        {"user terms of a triang description",
+         [&](CRuleBase& rb) {
+             CNamedElement<CFuzzySet>*& sm = (*terms(rb))[0];
+             CNamedElement<CFuzzySet>*& bi = (*terms(rb))[2];
+             std::swap(sm, bi);
+         }},
+        {"user terms of a triang description",
+         [&](CRuleBase& rb) {
+             char*& name = (*terms(rb))[1]->m_names[1];
+             delete[] name;
+             name = strnew("mid");
+         }},
+        {"user modifiers the file cannot hold",
+         [&](CRuleBase& rb) {
+             auto* s = static_cast<CBasicSettings*>(rb.getVarSet(1));
+             static_cast<CModifier*>(s->m_modifiers[1]->m_element)->m_exponent = 0.25;
+         }},
+        // It would read back with the grid of x, 301.
+        {"discretization of a triang description",
+         [&](CRuleBase& rb) { rb.getFVar(1)->m_discretization = 101; }},
+    };
+    for (auto& [msg, change] : cases) {
+        auto rb = std::make_unique<CRuleBase>();
+        rb->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+        rb->m_antVars.Add(new CFuzzyVariable(strnew("x"), new CLinguisticSettings(0, 1), 301));
+        rb->m_antVars.Add(new CFuzzyVariable(strnew("t"), new CTriangSettings(0, 10), 301));
+        rb->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(0, 1), 301));
+        setRules(*rb, {rule({"sm", "ve me", "bi"}), rule({"bi", "sm", "sm"})});
+        std::string path = (dir.path() / "t.txt").string();
+        ASSERT_EQ(rb->savetofile(&path[0]), 0);
+        change(*rb);
+        path = dir.write("kept.txt", "kept\n");
+        try {
+            rb->savetofile(&path[0]);
+            ADD_FAILURE() << "written: " << msg;
+        } catch (ESyntax* e) {
+            EXPECT_EQ(std::string(e->m_msg), prefix + msg);
+            EXPECT_STREQ(e->m_text, "t");
+            delete e;
+        }
+        EXPECT_EQ(dir.read("kept.txt"), "kept\n") << msg;
+    }
+}
+
 TEST(RuleBaseWriterTest, UnwritablePathGivesMinusOne)
 {
     ScratchDir dir("rb_nopath");
     auto rb = exampleBase();
     std::string path = (dir.path() / "missing" / "rb.txt").string();
     EXPECT_EQ(rb->savetofile(&path[0]), -1);
+}
+
+TEST(RuleBaseWriterTest, AWriteThatFailsPartWayKeepsTheFileThatWasThere)
+{
+    ScratchDir dir("rb_fails");
+    auto rb = exampleBase();
+    std::string path = dir.write("rb.txt", "kept\n");
+    {
+        FileSizeLimit limit(64);
+        errno = 0;
+        EXPECT_EQ(rb->savetofile(&path[0]), -1);
+        EXPECT_EQ(errno, EFBIG);
+    }
+    EXPECT_EQ(dir.read("rb.txt"), "kept\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1); // no temporary file left
+
+    ASSERT_EQ(rb->savetofile(&path[0]), 0);
+    EXPECT_EQ(dir.read("rb.txt"), fixture("example.txt"));
+
+    // A device is written in place, never replaced.
+    char full[] = "/dev/full";
+    errno = 0;
+    EXPECT_EQ(rb->savetofile(full), -1);
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_TRUE(std::filesystem::is_character_file(full));
+}
+
+TEST(RuleBaseReaderTest, ContextsAsWideAsInferenceCanTakeAreRead)
+{
+    // The succedent's context scaled by 2^1013: 600 times its width of 2^1014
+    // is still finite, so the base answers the example's answers scaled
+    // exactly (a power of two changes no rounding).
+    ScratchDir dir("rb_wide");
+    const std::string example = fixture("example.txt");
+    const double scale = std::ldexp(1.0, 1013);
+    char bounds[80];
+    std::snprintf(bounds, sizeof bounds, "context=<%.17g,%.17g>", -scale, scale);
+    ReadError err;
+    auto plain = readText(dir, example, err);
+    ASSERT_TRUE(plain) << err.msg;
+    auto wide = readText(dir, replaced(example, {{"context=<-1,1>", bounds}}), err);
+    ASSERT_TRUE(wide) << err.msg;
+    ASSERT_EQ(wide->getVarContextHigh(-1), scale);
+    for (double x : {0.0, 0.1, 0.5, 0.9, 1.0}) {
+        double a[2] = {x, 1 - x};
+        double b[2] = {x, 1 - x};
+        EXPECT_EQ(wide->doInference(b), plain->doInference(a) * scale) << x;
+    }
 }
 
 TEST(RuleBaseReaderTest, MalformedFilesAndTheirMessages)
@@ -436,6 +652,9 @@ TEST(RuleBaseReaderTest, MalformedFilesAndTheirMessages)
         {{{"context=<-1,1>", "context=<1,1>"}}, "bad context bounds", "context=<1,1>"},
         {{{"context=<-1,1>", "context=<nan,1>"}}, "bad context bounds", "context=<nan"},
         {{{"context=<-1,1>", "context=<-1,inf>"}}, "bad context bounds", "context=<-1,inf"},
+        // 2 · 300 times the width overflows.
+        {{{"context=<-1,1>", "context=<-1,3e305>"}}, "bad context bounds", "context=<-1,3e305"},
+        {{{"context=<-1,1>", "context=<-1e308,1e308>"}}, "bad context bounds", "context=<-1e308"},
         {{{"<-1,1>\n discretization=301", "<-1,1>\n"}}, "missing: discretization", nullptr},
         {{{"discretization=301", "discretization=1"}}, "bad value of discretization", nullptr},
         {{{"discretization=301", "discretization=x"}}, "bad value of discretization", nullptr},
@@ -634,6 +853,15 @@ TEST(RuleBaseReaderTest, DeclaredRuleCountAgainstTheLines)
         {"2", 2, ""},
         {"-3", 0, "warning: bad value of NumberOfRules=-3, new value NumberOfRules=0\n"},
         {"0", 0, ""},
+        {"+0005", 2, "warning: bad value of NumberOfRules=5, new value NumberOfRules=2\n"},
+        // Counts past the range of int are printed as the file declares them.
+        {"2147483648", 2,
+         "warning: bad value of NumberOfRules=2147483648, new value NumberOfRules=2\n"},
+        {"-2147483649", 0,
+         "warning: bad value of NumberOfRules=-2147483649, new value NumberOfRules=0\n"},
+        {"00123456789012345678901234567890", 2,
+         "warning: bad value of NumberOfRules=123456789012345678901234567890, new value "
+         "NumberOfRules=2\n"},
     };
     for (const Case& c : cases) {
         ReadError err;
@@ -664,4 +892,164 @@ TEST(RuleBaseReaderTest, BasicSectionWithItsContextOnly)
     EXPECT_STREQ(rb->getVarSet(-1)->getName(), "basic");
     EXPECT_EQ(rb->getVarDisc(-1), 301); // the grid of the variable read before it
     EXPECT_STREQ(rb->getSucExpression(0, 1), "not about 0.5");
+}
+
+TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
+{
+    // The example's two rules with more aliases of x1. The smoothing infers
+    // at 81 points per antecedent, each inference counted as 2 rules times
+    // (antecedents + 301 grid points) plus 301: 81^3 (2 (3 + 301) + 301) =
+    // 4.83e8 and 81^4 (2 (4 + 301) + 301) = 3.92e10 steps pass the limit of
+    // 2e8; 81^2 (2 (2 + 301) + 301) = 5.95e6 does not.
+    ScratchDir dir("rb_smoothing");
+    const std::string example
+        = replaced(fixture("example.txt"), {{"SimpDefuzzLingExpression", "SmoothDeffuzLingExpr"}});
+    struct Case {
+        int antecedents;
+        const char* msg; // "" when read
+    } cases[] = {
+        {2, ""},
+        {3,
+         "defuzzification method too costly for this rule base: 4.83e+08 steps per answer, "
+         "limit 2e+08"},
+        {4,
+         "defuzzification method too costly for this rule base: 3.92e+10 steps per answer, "
+         "limit 2e+08"},
+    };
+    for (const Case& c : cases) {
+        std::string aliases, texts;
+        for (int i = 3; i <= c.antecedents; ++i) {
+            const std::string n = std::to_string(i);
+            aliases += "AntVariable" + n + "\n name=x" + n
+                + "\n settings=alias(x1)\nEnd_AntVariable" + n + "\n\n";
+            texts += " \"me\"";
+        }
+        const std::string text
+            = replaced(example,
+                       {{"NumberOfAntecedentVariables=2",
+                         "NumberOfAntecedentVariables=" + std::to_string(c.antecedents)},
+                        {"SucVariable1\n", aliases + "SucVariable1\n"},
+                        {" \"sm\" \"bi\"", " \"sm\" \"bi\"" + texts},
+                        {"# \"bi\" \"sm\"", "# \"bi\" \"sm\"" + texts}});
+        ReadError err;
+        auto rb = readText(dir, text, err);
+        EXPECT_EQ(err.msg, c.msg) << c.antecedents;
+        EXPECT_EQ(rb != nullptr, *c.msg == 0) << c.antecedents;
+    }
+}
+
+TEST(RuleBaseReaderTest, AnAliasNamesTheFirstVariableOfThatNameInIndexOrder)
+{
+    // Index order puts the succedents first, the last one read first: an
+    // antecedent alias finds the first antecedent of the name, a succedent
+    // alias the last succedent of it read before.
+    ScratchDir dir("rb_alias_order");
+    auto section = [](const char* kind, int k, const char* name, const char* rest) {
+        const std::string n = std::to_string(k);
+        return std::string(kind) + n + "\n name=" + name + "\n settings=" + rest + "\nEnd_" + kind
+            + n + "\n";
+    };
+    std::string text = "InfMethod=Logical_Deduction\nDefuzzMethod=SimpleCOG\n"
+                       "NumberOfAntecedentVariables=3\nNumberOfSuccedentVariables=3\n"
+                       "NumberOfRules=1\n";
+    text += section("AntVariable", 1, "a", "linguistic\n context=<0,1>\n discretization=301");
+    text += section("AntVariable", 2, "a", "linguistic\n context=<0,2>\n discretization=301");
+    text += section("AntVariable", 3, "b", "alias(a)");
+    text += section("SucVariable", 1, "a", "linguistic\n context=<0,3>\n discretization=301");
+    text += section("SucVariable", 2, "a", "linguistic\n context=<0,4>\n discretization=301");
+    text += section("SucVariable", 3, "c", "alias(a)");
+    text += "RULES\n \"sm\" \"sm\" \"sm\" | \"sm\" \"sm\" \"sm\"\nEND_RULES\n";
+    ReadError err;
+    auto rb = readText(dir, text, err);
+    ASSERT_TRUE(rb) << err.msg;
+    EXPECT_EQ(rb->getVarSet(2), rb->getVarSet(0));
+    EXPECT_EQ(rb->getVarContextHigh(2), 1);
+    EXPECT_EQ(rb->getVarSet(-3), rb->getVarSet(-2));
+    EXPECT_EQ(rb->getVarContextHigh(-3), 4);
+}
+
+TEST(RuleBaseReaderTest, FilesPastTheLengthBoundAreRefusedUnread)
+{
+    ScratchDir dir("rb_length");
+    const std::string msg = "file larger than " + std::to_string(rb_file::kMaxFileBytes) + " bytes";
+    // Devices that never end.
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        std::string path = device;
+        try {
+            CRuleBase rb(&path[0]);
+            ADD_FAILURE() << device;
+        } catch (ESyntax* e) {
+            EXPECT_EQ(e->m_msg, msg) << device;
+            EXPECT_STREQ(e->m_text, device);
+            delete e;
+        }
+    }
+    // A sound file padded with blanks to the bound reads; one byte more does not.
+    std::string text = fixture("example.txt");
+    text.resize(static_cast<std::size_t>(rb_file::kMaxFileBytes), ' ');
+    ReadError err;
+    EXPECT_TRUE(readText(dir, text, err)) << err.msg;
+    text += ' ';
+    EXPECT_FALSE(readText(dir, text, err));
+    EXPECT_EQ(err.msg, msg);
+}
+
+TEST(RuleBaseReaderTest, MeaningsPastThePointBoundAreRefusedUnevaluated)
+{
+    // Antecedent x of 2^16 points with n distinct texts (an alias x2 with
+    // the same ones shares their values), succedent y of 2^16 points with
+    // the one-word text "sm". A text counts its 2^16 points once per word,
+    // a bracket being a word: the bound of 2^24 allows 256 words in all.
+    // The texts q<i> mean nothing, so a base within the bound fails on them
+    // instead.
+    ScratchDir dir("rb_points");
+    static_assert(rb_file::kMaxMeaningPoints == 1 << 24, "the cases count with 2^24");
+    struct Case {
+        int texts;
+        const char* open; // text i: repeats times open, i, close
+        const char* close;
+        int repeats;
+        bool alias;
+        long long points; // past the bound; 0 within it
+    } cases[] = {
+        {255, "q", "", 1, false, 0},  {256, "q", "", 1, false, 257LL << 16},
+        {255, "q", "", 1, true, 0},   {300, "q", "", 1, true, 301LL << 16},
+        {1, "q", "", 255, false, 0},  {1, "q", "", 256, false, 257LL << 16},
+        {1, "(q", ")", 85, false, 0}, {1, "(q", ")", 86, false, 259LL << 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.texts) + " x " + std::to_string(c.repeats) + " " + c.open
+                     + (c.alias ? " with alias" : ""));
+        std::string text = "InfMethod=Logical_Deduction\nDefuzzMethod=SimpleCOG\n";
+        text += std::string("NumberOfAntecedentVariables=") + (c.alias ? "2" : "1") + "\n";
+        text += "NumberOfSuccedentVariables=1\nNumberOfRules=" + std::to_string(c.texts) + "\n";
+        text += "AntVariable1\n name=x\n settings=linguistic\n context=<0,1>\n"
+                " discretization=65536\nEnd_AntVariable1\n";
+        if (c.alias)
+            text += "AntVariable2\n name=x2\n settings=alias(x)\nEnd_AntVariable2\n";
+        text += "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
+                " discretization=65536\nEnd_SucVariable1\nRULES\n";
+        for (int i = 0; i < c.texts; ++i) {
+            std::string q = " \"";
+            for (int k = 0; k < c.repeats; ++k)
+                q += (k > 0 ? " " : "") + (c.open + std::to_string(i)) + c.close;
+            q += "\"";
+            text += q + (c.alias ? q : "") + " | \"sm\"\n";
+        }
+        text += "END_RULES\n";
+        std::string path = dir.write("in.txt", text);
+        try {
+            CRuleBase rb(&path[0]);
+            ADD_FAILURE() << "read";
+        } catch (ESyntax* e) {
+            EXPECT_EQ(e->m_msg,
+                      "meanings need " + std::to_string(c.points)
+                          + " discretized points, more than 16777216");
+            delete e;
+        } catch (ESyntaxRB* e) {
+            EXPECT_EQ(c.points, 0);
+            EXPECT_EQ(e->m_nRules, c.texts);
+            delete e;
+        }
+    }
 }

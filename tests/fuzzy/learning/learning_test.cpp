@@ -93,6 +93,54 @@ TEST(CreateRulebase, MatricesItCannotLearnFromThrow)
             << m.nRows() << "x" << m.nCols();
 }
 
+TEST(CreateRulebase, ContextsAsWideAsInferenceCanTake)
+{
+    // Inference multiplies a context's width by grid positions, up to 600
+    // (twice the last of 301 points) for the middle of a peak's kernel: a
+    // width w passes exactly when 600 w is a finite double.
+    const double widest = std::numeric_limits<double>::max() / 600;
+    const double below = widest * (1 - 1e-15);
+    const double above = widest * (1 + 1e-15);
+    struct Case {
+        std::vector<std::vector<double>> rows;
+        bool accepted;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {{{0, 0}, {below, 1}}, true, "input just below"},
+        {{{0, 0}, {above, 1}}, false, "input just above"},
+        {{{-above / 2, 0}, {0, 1}}, false, "symmetric input just above"},
+        {{{0, 0}, {1, below / 1.05}}, true, "output just below, widened by 5 %"},
+        {{{0, 0}, {1, above / 1.05}}, false, "output just above once widened"},
+    };
+    for (const Case& c : cases) {
+        if (c.accepted)
+            EXPECT_NO_THROW(delete create_rulebase(make_matrix(c.rows))) << c.name;
+        else
+            EXPECT_THROW(delete create_rulebase(make_matrix(c.rows)), std::invalid_argument)
+                << c.name;
+    }
+
+    // Near the limit a base answers exactly 2^1014 times what the same data
+    // at scale 1 answers (widths 1.7 and 1.68 become 2.98e305 and 2.95e305).
+    std::vector<std::vector<double>> rows;
+    for (int i = 0; i < 30; ++i) {
+        const double u = i / 29.0;
+        rows.push_back({1.7 * u, 0.85 * std::sin(6 * u), 1.6 * u * u});
+    }
+    std::vector<std::vector<double>> scaled = rows;
+    for (auto& row : scaled)
+        for (double& v : row)
+            v = std::ldexp(v, 1014);
+    std::unique_ptr<CRuleBase> unit(create_rulebase(make_matrix(rows)));
+    std::unique_ptr<CRuleBase> wide(create_rulebase(make_matrix(scaled)));
+    for (int k = 0; k <= 40; ++k) {
+        double x[] = {1.7 * k / 40, 0.85 * std::cos(5.0 * k / 40)};
+        double xs[] = {std::ldexp(x[0], 1014), std::ldexp(x[1], 1014)};
+        EXPECT_EQ(wide->doInference(xs), std::ldexp(unit->doInference(x), 1014)) << k;
+    }
+}
+
 TEST(CreateRulebase, VariablesNamesAndContexts)
 {
     const doubleMatrix m = make_matrix({{0, -2, 10}, {1, 3, 20}, {0.5, 1, 15}});

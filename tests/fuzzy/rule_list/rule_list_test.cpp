@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -115,6 +117,26 @@ TEST(RulesTest, WriteToFileReplacesTheFile)
     rules.writeToFile(path.c_str());
 
     EXPECT_EQ(dir.read("rules.txt"), "sm\tme\tve bi\t2\nbi\tme\tsm\t1\n");
+}
+
+TEST(RulesTest, WriteToFileSaysWhenItFailsAndKeepsTheOldFile)
+{
+    testsupport::ScratchDir dir("rule_list_fails");
+    std::string path = dir.write("rules.txt", "old\n");
+    Rules rules(false);
+    rules.insert(makeRule({"sm", "me", "ve bi"}));
+    rules.insert(makeRule({"bi", "me", "sm"}));
+    {
+        testsupport::FileSizeLimit limit(8);
+        errno = 0;
+        EXPECT_FALSE(rules.writeToFile(path.c_str()));
+        EXPECT_EQ(errno, EFBIG);
+    }
+    EXPECT_EQ(dir.read("rules.txt"), "old\n");
+    EXPECT_FALSE(rules.writeToFile("/dev/full"));
+    EXPECT_FALSE(rules.writeToFile((dir.path() / "missing" / "rules.txt").string().c_str()));
+    EXPECT_TRUE(rules.writeToFile(path.c_str()));
+    EXPECT_EQ(dir.read("rules.txt"), "sm\tme\tve bi\t1\nbi\tme\tsm\t1\n");
 }
 
 TEST(RulesTest, WriteToFileThatCannotBeOpenedIsQuiet)

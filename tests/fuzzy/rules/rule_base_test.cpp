@@ -287,6 +287,42 @@ TEST(RuleBase, SharedDescriptionIsDeletedOnce)
     delete rb; // the sanitizer build sees a second delete of shared
 }
 
+TEST(RuleBase, ADeletedVariableHandsItsSharedValuesToTheirFirstUser)
+{
+    // a0, a1 and s0 share one description and grid; s1 has its own. Index
+    // order: s1 (-2), s0 (-1), a0 (0), a1 (1).
+    CRuleBase rb;
+    CSettings* shared = new CLinguisticSettings(0, 1);
+    rb.m_antVars.Add(new CFuzzyVariable(strnew("a0"), shared, 301));
+    rb.m_antVars.Add(new CFuzzyVariable(strnew("a1"), shared, 301));
+    rb.m_sucVars.Add(new CFuzzyVariable(strnew("s0"), shared, 301));
+    rb.m_sucVars.Add(new CFuzzyVariable(strnew("s1"), new CLinguisticSettings(0, 1), 301));
+    rb.setRules(rulesOf({{"sm", "bi", "sm", "ze"}, {"bi", "sm", "sm", "me"}}));
+    // Made while a0 is read: 0 "sm", 1 "bi"; then s1's 2 "ze", 3 "me".
+    ASSERT_EQ(rb.m_values.GetSize(), 4);
+    ASSERT_EQ(rb.m_values[0]->m_variable, 0);
+    ASSERT_EQ(rb.m_values[1]->m_variable, 0);
+
+    // "sm": s0 comes first; "bi": only a1 uses it, which becomes 0.
+    rb.deleteFVar(0);
+    EXPECT_EQ(rb.m_values[0]->m_variable, -1);
+    EXPECT_EQ(rb.m_values[0]->m_instances, 3);
+    EXPECT_EQ(rb.m_values[1]->m_variable, 0);
+    EXPECT_EQ(rb.m_values[1]->m_instances, 1);
+    EXPECT_EQ(rb.m_values[2]->m_variable, -2);
+
+    // "sm" goes on to a1; s1 moves up to -1.
+    rb.deleteFVar(-1);
+    EXPECT_EQ(rb.m_values[0]->m_variable, 0);
+    EXPECT_EQ(rb.m_values[0]->m_instances, 1);
+    EXPECT_EQ(rb.m_values[2]->m_variable, -1);
+    EXPECT_EQ(rb.m_values[3]->m_variable, -1);
+    EXPECT_STREQ(rb.getAntExpression(0, 1), "sm");
+    EXPECT_STREQ(rb.getSucExpression(0, 1), "me");
+    EXPECT_NO_THROW(rb.updateMeanings());
+    EXPECT_EQ(rb.indexOf("bi", 0), 1);
+}
+
 TEST(RuleBase, SearchesAndCounts)
 {
     CRuleBase demo(enums::linguistic);
@@ -344,6 +380,46 @@ TEST(RuleBase, AddedVariableCopiesTextsAndConsequentsGrow)
 } // namespace
 
 namespace {
+
+TEST(RuleBase, BaseAfterAFailedUpdateRefusesToInferUntilOneSucceeds)
+{
+    // setRules with a text that does not evaluate leaves its value without
+    // a meaning; addFVar whose new variable cannot read the copied texts
+    // ('-sm' on a context that is not symmetric) leaves the last-input
+    // buffer one value short. Both keep what they did, as documented, and
+    // the sanitizer build checks that the refusal touches nothing.
+    auto rules = learnedForm(1);
+    rules->setRules(rulesOf({{"sm", "bi"}}));
+    TInterval bounds[] = {{-10, 10}, {0, 10}};
+    CUniverse universe(bounds, 2);
+    char a[] = "a", y[] = "y";
+    char* names[] = {a, y};
+    int kinds[] = {0, 1};
+    CRuleBase added(1, 1, names, kinds, &universe, 301);
+    added.setRules(rulesOf({{"-sm", "bi"}}));
+
+    double x[] = {1, 1};
+    try {
+        rules->setRules(rulesOf({{"foo", "bi"}, {"sm", "sm"}}));
+        ADD_FAILURE() << "setRules accepted 'foo'";
+    } catch (ESyntaxRB* e) {
+        delete e;
+    }
+    EXPECT_THROW(rules->doInference(x), std::logic_error);
+    try {
+        added.addFVar(new CFuzzyVariable(strnew("b"), new CLinguisticSettings(0, 10), 301), 0);
+        ADD_FAILURE() << "addFVar accepted '-sm' on [0, 10]";
+    } catch (ESyntaxRB* e) {
+        delete e;
+    }
+    EXPECT_EQ(added.nAntVar(), 2);
+    EXPECT_THROW(added.doInference(x), std::logic_error);
+
+    // Rules that evaluate make the base whole again.
+    rules->setRules(rulesOf({{"sm", "bi"}}));
+    x[0] = 0;
+    EXPECT_DOUBLE_EQ(rules->doInference(x), 9.4);
+}
 
 TEST(RuleBase, LearningConstructorSkipsOtherKinds)
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -220,4 +221,94 @@ TEST(RuleClusteringTest, IndexRulesCopiesShareTheNewTerms)
     EXPECT_EQ(s.str(), "\"t_1_2\"\t\"p3_0\"\t\n");
     EXPECT_EQ(terms[0].count("t_1_2"), 1u);
     EXPECT_TRUE(terms[1].empty());
+}
+
+namespace {
+
+// The clusters as the queue walk over every rule of every cluster forms
+// them: per cluster, the term indices of its rules in order.
+std::vector<std::vector<std::vector<int>>> clustersByWalk(const Rules& rules)
+{
+    std::vector<int> counts(rules[0].items.size(), 0);
+    std::vector<std::vector<IndexRule>> clusters;
+    for (const Rule& r : rules) {
+        IndexRule rule(r, counts);
+        std::vector<IndexRule>* target = nullptr;
+        for (std::vector<IndexRule>& cluster : clusters) {
+            bool near = std::any_of(cluster.begin(), cluster.end(),
+                                    [&](const IndexRule& mine) { return mine.isNear(rule); });
+            if (!near)
+                continue;
+            if (!target) {
+                cluster.push_back(rule);
+                target = &cluster;
+            } else {
+                target->insert(target->end(), cluster.begin(), cluster.end());
+                cluster.clear();
+            }
+        }
+        if (!target)
+            clusters.push_back({rule});
+    }
+    std::vector<std::vector<std::vector<int>>> out;
+    for (const auto& cluster : clusters) {
+        out.emplace_back();
+        for (const IndexRule& rule : cluster)
+            out.back().push_back(rule.indices());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(RuleClusteringTest, SameClustersAsTheWalkOverEveryRule)
+{
+    std::mt19937 gen(5);
+    auto randomRows = [&](int n, int positions, int terms, int lastTerms) {
+        std::vector<Texts> rows;
+        for (int r = 0; r < n; ++r) {
+            Texts row;
+            for (int j = 0; j < positions; ++j) {
+                int count = j + 1 < positions ? terms : lastTerms;
+                row.push_back("p" + std::to_string(count) + "_"
+                              + std::to_string(static_cast<int>(gen() % count)));
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    // Even indices first, then the odd ones from the top: every odd rule
+    // merges the grown cluster into the one before it.
+    std::vector<Texts> chain;
+    for (int i = 0; i < 40; i += 2)
+        chain.push_back({"p40_" + std::to_string(i), "p2_1"});
+    for (int i = 37; i > 0; i -= 2)
+        chain.push_back({"p40_" + std::to_string(i), "p2_1"});
+    struct Case {
+        const char* what;
+        std::vector<Texts> rows;
+    } cases[] = {
+        {"dense, two antecedents", randomRows(300, 3, 5, 2)},
+        {"sparse, four antecedents", randomRows(400, 5, 9, 3)},
+        {"one term per rule", randomRows(50, 1, 4, 4)},
+        {"one antecedent", randomRows(200, 2, 30, 2)},
+        {"chain of merges", chain},
+        {"largest indices",
+         {{"p9_2147483647", "p2_0"},
+          {"p9_2147483646", "p2_0"},
+          {"p9_0", "p2_0"},
+          {"p9_2147483647", "p2_0"}}},
+    };
+    for (const Case& c : cases) {
+        Rules rules = makeRules(c.rows);
+        ClusterIndexRules clustering;
+        clustering.addRules(rules);
+        std::vector<std::vector<std::vector<int>>> got;
+        for (const IndexRules& cluster : clustering.clusters()) {
+            got.emplace_back();
+            for (const IndexRule& rule : cluster.rules())
+                got.back().push_back(rule.indices());
+        }
+        EXPECT_EQ(got, clustersByWalk(rules)) << c.what;
+    }
 }

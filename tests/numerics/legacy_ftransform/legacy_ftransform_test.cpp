@@ -154,6 +154,20 @@ TEST(LegacyNDimArray, ColumnMajorIndexAndIteratorOrder)
     EXPECT_EQ(a.value(nullptr), 7.5);
 }
 
+TEST(LegacyNDimArray, ElementCountsPastTheIntRangeThrowBeforeAllocating)
+{
+    // Each product is past what an int index reaches; in int arithmetic
+    // 65537^2 = 2^32 + 131073 would wrap to a small count.
+    const std::vector<std::vector<int>> tooLarge
+        = {{65537, 65537}, {65536, 32768}, {46341, 46341}, std::vector<int>(31, 2)};
+    for (std::vector<int> extents : tooLarge)
+        EXPECT_THROW(TNDimArray(static_cast<int>(extents.size()), extents.data()),
+                     std::length_error)
+            << extents.size() << " dimensions, " << extents[0] << " first";
+    TCoverInfo infos[] = {{0, 1, 65537, ctTriangular}, {0, 1, 65537, ctTriangular}};
+    EXPECT_THROW(TFTransform(2, infos), std::length_error);
+}
+
 // The points (0, 2) and (10, 4) over [0, 10] with three triangular nodes:
 // each point lies on a node, and the middle node's basis function is 0 at
 // both, so it gets no data.
@@ -218,6 +232,8 @@ TEST_F(ThreeNodeTransform, UnwritableDumpPathGivesZeroAndWritesNothing)
     EXPECT_FALSE(dir.exists("no such folder"));
     EXPECT_EQ(ft.saveToFile(dir.path().string().c_str()), 0);
 }
+
+TEST_F(ThreeNodeTransform, FailedWriteGivesZero) { EXPECT_EQ(ft.saveToFile("/dev/full"), 0); }
 
 // One point (7, 0.25) with value 8 over [0, 10] x [0, 1], three triangular
 // nodes and two quadratic ones. Its weights: 0.6 and 0.4 at nodes 1 and 2

@@ -1,0 +1,195 @@
+// The variant count worked out from the settings, checked against the list
+// that the analyzer builds, and the refusal of a list beyond the limit.
+
+#include <climits>
+#include <cstdint>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "analysis_fakes.h"
+#include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/variant_count.h"
+
+using namespace analysis_test;
+using norva::data::check_variant_count;
+using norva::data::count_variants;
+using norva::data::DataAnalyzer;
+using norva::data::TooManyVariants;
+
+namespace {
+
+// Every family on, with the dialog's other defaults.
+RecordingSettings every_family()
+{
+    RecordingSettings s;
+    s.avgTrend = s.linear = s.winters = s.secondOrder = s.linguisticOld = true;
+    return s;
+}
+
+TEST(VariantCount, MatchesTheBuiltListOverRangesAndSwitches)
+{
+    struct Case {
+        const char* what;
+        void (*change)(RecordingSettings&);
+    };
+    const Case cases[] = {
+        {"dialog defaults", [](RecordingSettings&) {}},
+        {"every family", [](RecordingSettings& s) { s = every_family(); }},
+        {"ranges reaching below their first valid value",
+         [](RecordingSettings& s) {
+             s = every_family();
+             s.seasonFrom = -2;
+             s.periodFrom = -4; // p = 2, 4, ... as -4 + 2m
+             s.periodTo = 7;
+             s.secondOrderFrom = 0;
+             s.secondOrderTo = 2;
+             s.ruleInputsFrom = -3;
+             s.ruleInputsTo = 2;
+         }},
+        {"odd period start",
+         [](RecordingSettings& s) {
+             s = every_family();
+             s.periodFrom = -5;
+             s.periodTo = 6;
+         }},
+        {"ranges from above to",
+         [](RecordingSettings& s) {
+             s = every_family();
+             s.periodFrom = 9;
+             s.periodTo = 8;
+             s.ruleInputsFrom = 4;
+             s.ruleInputsTo = 3;
+             s.valueLagFrom = 3;
+             s.valueLagTo = 2;
+         }},
+        {"kinds switched off repeat the arrays",
+         [](RecordingSettings& s) {
+             s.useValue = false;
+             s.valueLagFrom = 2;
+             s.differenceLagFrom = -1;
+             s.differenceLagTo = 1;
+             s.totalFrom = 0;
+             s.totalTo = 2;
+         }},
+        {"every kind off, totals from 0",
+         [](RecordingSettings& s) {
+             s.useValue = s.useDifference = s.useSecondDifference = false;
+             s.valueLagTo = s.differenceLagTo = s.secondDifferenceLagTo = 2;
+             s.totalFrom = -5;
+         }},
+        {"totals beyond every array",
+         [](RecordingSettings& s) {
+             s.totalFrom = 0;
+             s.totalTo = INT_MAX;
+         }},
+        {"totals from above to",
+         [](RecordingSettings& s) {
+             s.totalFrom = 5;
+             s.totalTo = 4;
+         }},
+        {"no trend kind: components without variants",
+         [](RecordingSettings& s) { s.invTrend = s.avgTrend = false; }},
+        {"second order without inverse trend",
+         [](RecordingSettings& s) {
+             s = every_family();
+             s.invTrend = false;
+         }},
+        {"one decomposition",
+         [](RecordingSettings& s) {
+             s = every_family();
+             s.additive = false;
+         }},
+    };
+    for (const Case& c : cases) {
+        RecordingSettings s;
+        c.change(s);
+        const norva::data::VariantCount count = count_variants(s);
+        DataAnalyzer built(&s, 12);
+        EXPECT_EQ(count.components, built.componentPredictors.size()) << c.what;
+        EXPECT_EQ(count.variants, built.globalResults.size()) << c.what;
+    }
+}
+
+// Every family on, seasons, second-order k and periods from 1 to 100, rule
+// inputs 1 to 100, totals 2 to 9: the triples of counts from 0 to 4 with a
+// sum from 2 to 9 are 125 - 4 (sums 0 and 1) - 10 (sums 10 to 12) = 111
+// input arrays, so 1 + 1 + 100 + 4 * 111 + 2 * 50 * 100 * 2 = 20546
+// components and 20546 * 100 * 2 * 2 = 8218400 variants.
+TEST(VariantCount, DialogMaximumCountedWithoutBuilding)
+{
+    RecordingSettings s = every_family();
+    s.seasonTo = s.secondOrderTo = s.periodTo = s.ruleInputsTo = 100;
+    s.periodFrom = 1;
+    s.totalTo = 9;
+    const norva::data::VariantCount count = count_variants(s);
+    EXPECT_EQ(count.components, 20546u);
+    EXPECT_EQ(count.variants, 8218400u);
+
+    // Ranges as wide as an int saturate the count.
+    s.seasonFrom = INT_MIN;
+    s.seasonTo = INT_MAX;
+    s.valueLagFrom = s.differenceLagFrom = s.secondDifferenceLagFrom = INT_MIN;
+    s.valueLagTo = s.differenceLagTo = s.secondDifferenceLagTo = INT_MAX;
+    s.totalFrom = INT_MIN;
+    s.totalTo = INT_MAX;
+    EXPECT_EQ(count_variants(s).variants, std::numeric_limits<std::uint64_t>::max());
+}
+
+TEST(VariantCount, ListBeyondTheLimitIsRefusedWithCountAndLimit)
+{
+    struct Case {
+        bool invTrend;
+        std::uint64_t limit;
+        const char* message; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {true, 1568, nullptr},
+        {true, 1567,
+         "The chosen methods give 1568 variants, more than the 1567 that this machine's memory "
+         "can hold; narrow the ranges or switch methods off."},
+        {false, 196, nullptr},
+        {false, 195,
+         "The chosen methods give 196 base forecasters, more than the 195 that this machine's "
+         "memory can hold; narrow the ranges or switch methods off."},
+    };
+    for (const Case& c : cases) {
+        RecordingSettings s;
+        s.invTrend = c.invTrend;
+        try {
+            check_variant_count(s, c.limit);
+            EXPECT_EQ(c.message, nullptr) << c.limit;
+        } catch (const TooManyVariants& e) {
+            ASSERT_NE(c.message, nullptr) << c.limit;
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.limit(), c.limit);
+            EXPECT_EQ(e.count(), c.limit + 1);
+        }
+    }
+
+    RecordingSettings all = every_family();
+    all.seasonFrom = all.seasonTo = INT_MAX;
+    all.valueLagFrom = all.differenceLagFrom = all.secondDifferenceLagFrom = INT_MIN;
+    all.totalTo = INT_MAX;
+    try {
+        check_variant_count(all, 10);
+        ADD_FAILURE() << "accepted";
+    } catch (const TooManyVariants& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("The chosen methods give at least "
+                                              "18446744073709551615 variants, more than the 10 ",
+                                              0),
+                  0u)
+            << e.what();
+    }
+}
+
+// The analyzer counts before it builds: 196 components times two thousand
+// million seasons fit in no machine, and nothing is built.
+TEST(VariantCount, AnalyzerRefusesBeforeBuilding)
+{
+    RecordingSettings s;
+    s.seasonTo = INT_MAX;
+    EXPECT_THROW(DataAnalyzer(&s, 12), TooManyVariants);
+}
+
+} // namespace
