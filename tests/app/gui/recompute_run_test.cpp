@@ -1,6 +1,8 @@
 // A Recompute with the methods dialog's defaults (1568 fuzzy variants) seen
 // from the window while it runs: the window is live only through the
-// analysis' yields after each variant, so a timer looks at it then.
+// analysis' yields after each variant, and each yield sends the windows one
+// idle event, so an idle handler looks at it once per variant, however fast
+// the machine.
 
 #include "gui_fixture.h"
 
@@ -12,7 +14,6 @@
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/spinctrl.h>
-#include <wx/timer.h>
 
 #include <algorithm>
 #include <sstream>
@@ -39,22 +40,23 @@ protected:
         frame->methodsDialog()->WxButtonRecomputeClick(click);
     }
 
-    // Runs a default Recompute; every tick of a 1 ms timer during the run
-    // records the gauge's value and then calls `act` with the values so far.
+    // Runs a default Recompute; every yield of the run records the gauge's
+    // value and then calls `act` with the values so far.
     template <class Act> void runWatching(Act act)
     {
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        auto watch = [&](wxIdleEvent& event) {
+            event.Skip();
             if (!running)
                 return;
             seen.push_back(gauge->GetValue());
             act(seen);
-        });
-        timer.Start(1);
+        };
+        frame->Bind(wxEVT_IDLE, watch);
         running = true;
         clickRecompute();
         running = false;
-        timer.Stop();
+        if (!wxPendingDelete.Member(frame))
+            frame->Unbind(wxEVT_IDLE, watch);
     }
 
     wxGauge* gauge = nullptr;
@@ -121,8 +123,8 @@ TEST_F(RecomputeRunTest, StopClickedTwiceActsOnce)
             button->GetEventHandler()->QueueEvent(second);
         }
     });
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    auto watch = [&](wxIdleEvent& event) {
+        event.Skip();
         if (firstEnded && frame->computing()) {
             if (!laterRun)
                 clickRecompute(); // the second click started a run: stop it
@@ -131,13 +133,13 @@ TEST_F(RecomputeRunTest, StopClickedTwiceActsOnce)
             stopped = true;
             clickRecompute();
         }
-    });
-    timer.Start(1);
+    };
+    frame->Bind(wxEVT_IDLE, watch);
     clickRecompute();
     firstEnded = true;
     // Whatever still waits in the queue is handled now.
     wxTheApp->ProcessPendingEvents();
-    timer.Stop();
+    frame->Unbind(wxEVT_IDLE, watch);
 
     ASSERT_TRUE(stopped) << "the run ended before the gauge was seen moving";
     EXPECT_TRUE(queued);
