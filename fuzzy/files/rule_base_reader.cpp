@@ -25,7 +25,6 @@
 #include "fuzzy/descriptions/triang_settings.h"
 #include "fuzzy/files/rule_base_file.h"
 #include "fuzzy/inference/defuzzification_methods.h"
-#include "fuzzy/rules/name_tables.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/param_sets.h"
 #include "fuzzy/sets/universe.h"
