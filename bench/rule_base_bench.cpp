@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "fuzzy/defuzzification/defuzzification.h"
+#include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/inference/logical_deduction.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_learning.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzzy/defuzzification/defuzzification.h"
+#include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/sets/universe.h"

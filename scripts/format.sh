@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that every C++ file of the tree follows .clang-format.
+# Checks that every C++ file of the tree follows .clang-format and that the
+# includes run down the layers (scripts/check_layers.sh).
 #   scripts/format.sh          check (fails on the first file out of style)
 #   scripts/format.sh fix      reformat in place
 set -euo pipefail
@@ -11,4 +12,5 @@ if [[ "${1:-check}" == fix ]]; then
 else
   clang-format --dry-run --Werror "${files[@]}"
   echo "clang-format: ${#files[@]} files in style"
+  bash scripts/check_layers.sh
 fi

@@ -92,12 +92,10 @@ constexpr CopyOn idle = CopyOn::UpdateUI;
 
 // The groups, top to bottom.
 enum Group {
-    trendTitle,
-    trendKinds,
+    trend,
     firstLine,
     lengths,
-    secondOrder,
-    oldLinguistic,
+    ranges,
     newLinguistic,
     independent,
     lags,
@@ -114,39 +112,40 @@ std::vector<ControlDef> build()
     return {
         text(1447, "WxStaticText1", "Number of predictors:", {lengths, 1, 0}),
         spin(1448, "WxSpinCtrlPred", 1, 1000, 10, &S::predictorCount, spinned, {lengths, 1, 1}),
+        // The season's range stands as a column, "to:" under "from:".
         text(1449, "WxStaticText3", "Season dependency from:", {season, 1, 0}),
         spin(1450, "WxSpinCtrlInvFrom", 1, 100, 1, &S::seasonFrom, spinned, {season, 1, 1}),
-        text(1451, "WxStaticText4", "to:", {season, 1, 2}),
-        spin(1452, "WxSpinCtrlInvTo", 1, 100, 9, 1, 100, 4, &S::seasonTo, spinned, {season, 1, 3}),
+        text(1451, "WxStaticText4", "to:", {season, 2, 0, 1, 0, false, true}),
+        spin(1452, "WxSpinCtrlInvTo", 1, 100, 9, 1, 100, 4, &S::seasonTo, spinned, {season, 2, 1}),
         button(1454, "WxButtonRecompute", "Recompute", {buttons, 0, 3}),
+        // The trend kinds stand beside their title.
         check(1459, "WxCheckBoxAvg", "AvgTrend selected", false, false, &S::avgTrend,
-              {trendKinds, 0, 0}),
-        emphasised(1460, "WxStaticText6", "Season", Rgb{0, 0, 0}, {season, 0, 0, 4}),
-        check(1461, "WxCheckBoxLinear", "Linear", false, false, &S::linear, {lengths, 2, 0, 2}),
-        check(1462, "WxCheckBoxWinters", "Winters", false, false, &S::winters, {lengths, 3, 0, 2}),
+              {trend, 0, 1}),
+        emphasised(1460, "WxStaticText6", "Season", Rgb{0, 0, 0}, {season, 0, 0, 2}),
+        check(1461, "WxCheckBoxLinear", "Linear", false, false, &S::linear, {lengths, 2, 0}),
+        check(1462, "WxCheckBoxWinters", "Winters", false, false, &S::winters, {lengths, 2, 1}),
+        // The second order's range, the period's under it, the old
+        // linguistic variables' under that, their spins in two columns.
         clicked(check(1463, "WxCheckBoxSecond", "Second order", false, false, &S::secondOrder,
-                      {secondOrder, 0, 0})),
-        spin(1464, "WxSpinCtrl1", 1, 100, 1, &S::secondOrderFrom, idle, {secondOrder, 0, 1}),
-        spin(1465, "WxSpinCtrl2", 1, 100, 4, &S::secondOrderTo, idle, {secondOrder, 0, 3}),
-        text(1466, "WxStaticText7", "To:", {secondOrder, 0, 2}),
-        spin(1467, "WxSpinCtrl3", 1, 100, 10, &S::periodTo, idle, {secondOrder, 0, 7}),
-        spin(1468, "WxSpinCtrl4", 1, 100, 2, &S::periodFrom, idle, {secondOrder, 0, 5}),
-        text(1469, "WxStaticText8", "To:", {secondOrder, 0, 6}),
-        text(1470, "WxStaticText9", "Period:", {secondOrder, 0, 4}),
+                      {ranges, 0, 0})),
+        spin(1464, "WxSpinCtrl1", 1, 100, 1, &S::secondOrderFrom, idle, {ranges, 0, 1}),
+        spin(1465, "WxSpinCtrl2", 1, 100, 4, &S::secondOrderTo, idle, {ranges, 0, 3}),
+        text(1466, "WxStaticText7", "To:", {ranges, 0, 2}),
+        spin(1467, "WxSpinCtrl3", 1, 100, 10, &S::periodTo, idle, {ranges, 1, 3}),
+        spin(1468, "WxSpinCtrl4", 1, 100, 2, &S::periodFrom, idle, {ranges, 1, 1}),
+        text(1469, "WxStaticText8", "To:", {ranges, 1, 2}),
+        text(1470, "WxStaticText9", "Period:", {ranges, 1, 0, 1, 0, false, true}),
         check(1471, "WxCheckBoxIntRule", "Lingustic - variables (old)", true, false,
-              &S::linguisticOld, {oldLinguistic, 0, 0}),
+              &S::linguisticOld, {ranges, 2, 0}),
         button(1472, "WxButtonSelSave", "Save selected", {buttons, 0, 0}),
         button(1473, "WxButtonAllSave", "Save all", {buttons, 0, 1}),
-        check(1481, "WxCheckBoxInv", "InvTrend selected", true, true, &S::invTrend,
-              {trendKinds, 0, 1}),
-        emphasised(1482, "WxStaticText10", "Trend", Rgb{255, 0, 0}, {trendTitle, 0, 0}),
+        check(1481, "WxCheckBoxInv", "InvTrend selected", true, true, &S::invTrend, {trend, 0, 2}),
+        emphasised(1482, "WxStaticText10", "Trend", Rgb{255, 0, 0}, {trend, 0, 0}),
         emphasised(1483, "WxStaticText11", "Trend prediction (predictions)", Rgb{0, 0, 255},
                    {lengths, 0, 0, 2}),
-        spin(1490, "WxSpinCtrlVarsFrom", 1, 100, 1, &S::ruleInputsFrom, spinned,
-             {oldLinguistic, 0, 1}),
-        text(1491, "WxStaticText2", "to:", {oldLinguistic, 0, 2}),
-        spin(1492, "WxSpinCtrlVarsTo", 1, 100, 10, &S::ruleInputsTo, spinned,
-             {oldLinguistic, 0, 3}),
+        spin(1490, "WxSpinCtrlVarsFrom", 1, 100, 1, &S::ruleInputsFrom, spinned, {ranges, 2, 1}),
+        text(1491, "WxStaticText2", "to:", {ranges, 2, 2}),
+        spin(1492, "WxSpinCtrlVarsTo", 1, 100, 10, &S::ruleInputsTo, spinned, {ranges, 2, 3}),
         line(1493, firstLine),
         line(1494, secondLine),
         line(1495, thirdLine),
@@ -156,31 +155,32 @@ std::vector<ControlDef> build()
         check(1498, "WxCheckBoxIndepLing", "Lingustic - independent variables", true, true,
               &S::linguisticIndependent, {independent, 0, 0}),
         text(1499, "WxStaticText5", "Variables of linguistic predictor:", {independent, 0, 1}),
-        // Each kind of input variable stands above its pair of lag spins.
+        // Each kind of input variable stands above its pair of lag spins,
+        // two kinds side by side: value and difference, then the second
+        // difference and the total.
         check(1500, "WxCheckBoxValue", "Value", true, true, &S::useValue, {lags, 0, 0, 2}),
         check(1501, "WxCheckBoxDiff", "Difference", true, true, &S::useDifference,
               {lags, 0, 2, 2, 12}),
         check(1502, "WxCheckBoxDiff2", "2nd Diff.", true, true, &S::useSecondDifference,
-              {lags, 0, 4, 2, 12}),
-        text(1503, "WxStaticText12", "Total", {lags, 0, 6, 2, 12}),
+              {lags, 2, 0, 2}),
+        text(1503, "WxStaticText12", "Total", {lags, 2, 2, 2, 12}),
         spin(1508, "WxSpinCtrlValFrom", 0, 4, 0, &S::valueLagFrom, idle, {lags, 1, 0}),
         spin(1509, "WxSpinCtrlValTo", 0, 4, 4, &S::valueLagTo, idle, {lags, 1, 1}),
         spin(1513, "WxSpinCtrlDiffFrom", 0, 4, 0, &S::differenceLagFrom, idle, {lags, 1, 2, 1, 12}),
         spin(1515, "WxSpinCtrlDiffTo", 0, 4, 4, &S::differenceLagTo, idle, {lags, 1, 3}),
-        spin(1519, "WxSpinCtrlDiff2From", 0, 4, 0, &S::secondDifferenceLagFrom, idle,
-             {lags, 1, 4, 1, 12}),
-        spin(1521, "WxSpinCtrlDiff2To", 0, 4, 4, &S::secondDifferenceLagTo, idle, {lags, 1, 5}),
-        spin(1525, "WxSpinCtrlTotFrom", 2, 9, 2, &S::totalFrom, idle, {lags, 1, 6, 1, 12}),
-        spin(1527, "wxSpinCtrlTotTo", 2, 9, 5, &S::totalTo, idle, {lags, 1, 7}),
+        spin(1519, "WxSpinCtrlDiff2From", 0, 4, 0, &S::secondDifferenceLagFrom, idle, {lags, 3, 0}),
+        spin(1521, "WxSpinCtrlDiff2To", 0, 4, 4, &S::secondDifferenceLagTo, idle, {lags, 3, 1}),
+        spin(1525, "WxSpinCtrlTotFrom", 2, 9, 2, &S::totalFrom, idle, {lags, 3, 2, 1, 12}),
+        spin(1527, "wxSpinCtrlTotTo", 2, 9, 5, &S::totalTo, idle, {lags, 3, 3}),
         text(1528, "WxStaticTextPreds", "                     ", {progressTexts, 0, 1}),
         text(1530, "WxStaticTextTime", "                      ", {progressTexts, 0, 3, 1, 0, true}),
         text(1531, "wxPredText", "Predictors:", {progressTexts, 0, 0}),
         text(1532, "WxStaticText13", "Time:", {progressTexts, 0, 2}),
         // Below the additive check box on screen, although created first.
         check(1534, "WxCheckBoxMultiplicative", "Multiplicative decomp.", true, true,
-              &S::multiplicative, {season, 1, 4, 1, 18}),
+              &S::multiplicative, {season, 1, 2, 1, 18}),
         check(1535, "WxCheckBoxAdditive", "Additive decomposition", true, true, &S::additive,
-              {season, 0, 4, 1, 18}),
+              {season, 0, 2, 1, 18}),
         text(1537, "WxStaticText14", "Validation set:", {lengths, 0, 2}),
         spin(1538, "WxSpinCtrlTrain", 1, 1000, 18, 1, 1000, 12, &S::validationLength, spinned,
              {lengths, 0, 3}),
@@ -199,12 +199,10 @@ std::vector<ControlDef> build()
 const std::vector<LayoutGroup>& methods_layout_groups()
 {
     static const std::vector<LayoutGroup> groups{
-        {6, 12},     // trendTitle
-        {16, 12},    // trendKinds
+        {16, 12},    // trend: the title, then its two kinds
         {0, 10, 0},  // firstLine
         {12, 12},    // lengths: the base forecasters left, the three lengths right
-        {6, 12},     // secondOrder, with the period range
-        {6, 12},     // oldLinguistic
+        {6, 12},     // ranges: second order, period, old linguistic variables
         {6, 12},     // newLinguistic
         {12, 12},    // independent
         {4, 14},     // lags

@@ -27,9 +27,10 @@ struct Cell {
     int group = 0;
     int row = 0;
     int column = 0;
-    int span = 1;      // columns taken
-    int lead = 0;      // extra pixels left of the control
-    bool fill = false; // stretches across its cell (lines, gauge)
+    int span = 1;       // columns taken
+    int lead = 0;       // extra pixels left of the control
+    bool fill = false;  // stretches across its cell (lines, gauge)
+    bool right = false; // stands at the right of its cell (a label before a spin)
 };
 
 // One group of the arrangement.

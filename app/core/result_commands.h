@@ -54,7 +54,9 @@ public:
     // index of the variant that drew it, -1 for none. addInfo appends text
     // to the text pane in a colour.
     virtual void resetPlot() = 0;
-    virtual void addCurve(const doubleVector& values, Rgb colour, int width, int variant) = 0;
+    virtual void addCurve(const doubleVector& values, Rgb colour, int width, int variant,
+                          const std::string& name)
+        = 0;
     virtual void addInfo(const std::string& text, Rgb colour) = 0;
 
     // The chart as it stands (the user may have deleted curves): the number

@@ -219,15 +219,16 @@ void wxCorvaneFrame::LoadData()
         return;
     doubleVector values = serie.getValues();
     resetPlot();
-    AddGraphSerie(values, solid_pen(palvex::app::Rgb{0, 0, 0}, 2));
+    addTaggedCurve(values, solid_pen(palvex::app::Rgb{0, 0, 0}, 2), wxPlotCurve::kNoTag, name);
 }
 
 void wxCorvaneFrame::AddGraphSerie(doubleVector& values, wxGenericPen pen)
 {
-    addTaggedCurve(values, pen, wxPlotCurve::kNoTag);
+    addTaggedCurve(values, pen, wxPlotCurve::kNoTag, std::string());
 }
 
-void wxCorvaneFrame::addTaggedCurve(const doubleVector& values, const wxGenericPen& pen, long tag)
+void wxCorvaneFrame::addTaggedCurve(const doubleVector& values, const wxGenericPen& pen, long tag,
+                                    const std::string& name)
 {
     if (!plotCtrl)
         return;
@@ -239,6 +240,7 @@ void wxCorvaneFrame::addTaggedCurve(const doubleVector& values, const wxGenericP
     for (unsigned i = 0; i < values.size(); ++i)
         curve.SetValue(static_cast<int>(i), i, values[i]);
     curve.SetTag(tag);
+    curve.SetName(wxString::FromUTF8(name));
     plotCtrl->AddCurve(curve, false, true);
 }
 
@@ -301,12 +303,26 @@ void wxCorvaneFrame::Recompute()
 {
     if (commands)
         commands->recompute();
+    showInfoFromStart();
 }
 
 void wxCorvaneFrame::UpdateGraph()
 {
     if (commands)
         commands->updateGraph();
+    // A running computation is not drawn; its own end shows the pane.
+    if (!computing())
+        showInfoFromStart();
+}
+
+void wxCorvaneFrame::showInfoFromStart()
+{
+    // Appending leaves the pane at its end, in the last variant's rule
+    // table; the best variant's line comes first.
+    if (infoText) {
+        infoText->SetInsertionPoint(0);
+        infoText->ShowPosition(0);
+    }
 }
 
 void wxCorvaneFrame::PlotUpdate()
@@ -374,9 +390,10 @@ void wxCorvaneFrame::endComputation()
 bool wxCorvaneFrame::computing() const { return methodsDlg && methodsDlg->isComputing(); }
 
 void wxCorvaneFrame::addCurve(const doubleVector& values, palvex::app::Rgb colour, int width,
-                              int variant)
+                              int variant, const std::string& name)
 {
-    addTaggedCurve(values, solid_pen(colour, width), variant < 0 ? wxPlotCurve::kNoTag : variant);
+    addTaggedCurve(values, solid_pen(colour, width), variant < 0 ? wxPlotCurve::kNoTag : variant,
+                   name);
 }
 
 void wxCorvaneFrame::addInfo(const std::string& text, palvex::app::Rgb colour)

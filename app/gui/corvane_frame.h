@@ -98,8 +98,8 @@ public:
     void endComputation() override;
     bool computing() const override;
     void resetPlot() override;
-    void addCurve(const doubleVector& values, palvex::app::Rgb colour, int width,
-                  int variant) override;
+    void addCurve(const doubleVector& values, palvex::app::Rgb colour, int width, int variant,
+                  const std::string& name) override;
     void addInfo(const std::string& text, palvex::app::Rgb colour) override;
     int curveCount() const override;
     std::vector<double> curveValues(int curve) const override;
@@ -113,8 +113,11 @@ public:
 private:
     // Places the sash once the splitter has its real size.
     void OnFirstSplitterSize(wxSizeEvent& event);
-    void addTaggedCurve(const doubleVector& values, const wxGenericPen& pen, long tag);
+    void addTaggedCurve(const doubleVector& values, const wxGenericPen& pen, long tag,
+                        const std::string& name);
     void showAbout();
+    // Scrolls the text pane to its first line, the best variant's.
+    void showInfoFromStart();
 
     std::unique_ptr<GUISettings> settings;
     wxPlotCtrl* plotCtrl = nullptr;

@@ -4,11 +4,14 @@
 #include "app/core/methods_controls.h"
 #include "app/core/methods_values.h"
 #include "app/core/progress_text.h"
+#include "app/core/screen_place.h"
 #include "app/gui/corvane_frame.h"
 #include "app/gui/gui_settings.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/gauge.h>
 #include <wx/gbsizer.h>
 #include <wx/log.h>
@@ -31,7 +34,8 @@ namespace {
 
 const wxPoint dialogPosition(550, 50);
 const wxSize dialogSize(400, 450);
-constexpr int gap = 6; // between the groups of controls
+constexpr int gap = 6;    // between the groups of controls
+constexpr int rowGap = 4; // between the rows of a group
 
 wxWindow* create_control(wxWindow* panel, const ControlDef& c)
 {
@@ -197,7 +201,24 @@ void MethodsDlg::CreateGUIControls()
     Override();
     LayoutControls();
     copyAll(false);
-    SetPosition(dialogPosition);
+    placeOnDisplay();
+}
+
+void MethodsDlg::placeOnDisplay()
+{
+    const int index = wxDisplay::GetFromPoint(dialogPosition);
+    const wxRect area
+        = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    placeWithin(area);
+}
+
+void MethodsDlg::placeWithin(const wxRect& area)
+{
+    const wxSize size = GetSize();
+    const palvex::app::ScreenRect placed
+        = palvex::app::place_on({dialogPosition.x, dialogPosition.y, size.x, size.y},
+                                {area.x, area.y, area.width, area.height});
+    SetPosition(wxPoint(placed.x, placed.y));
 }
 
 void MethodsDlg::Override()
@@ -224,10 +245,12 @@ void MethodsDlg::LayoutControls()
     const std::vector<palvex::app::LayoutGroup>& groups = palvex::app::methods_layout_groups();
     std::vector<wxGridBagSizer*> grids;
     for (const palvex::app::LayoutGroup& g : groups)
-        grids.push_back(new wxGridBagSizer(gap, g.columnGap));
+        grids.push_back(new wxGridBagSizer(rowGap, g.columnGap));
     for (const ControlDef& c : palvex::app::methods_controls()) {
         const palvex::app::Cell& cell = c.cell;
         int flags = cell.fill ? int(wxEXPAND) : int(wxALIGN_CENTER_VERTICAL);
+        if (cell.right)
+            flags |= wxALIGN_RIGHT;
         if (cell.lead > 0)
             flags |= wxLEFT;
         grids.at(static_cast<std::size_t>(cell.group))
@@ -344,15 +367,36 @@ void MethodsDlg::startComputation()
     state.start();
     WxButtonRecompute->SetLabel("Stop");
     WxButtonRecompute->SetBackgroundColour(*wxRED);
+    // The theme's dark label hardly reads on red; white does, also for
+    // eyes that see red dark.
+    WxButtonRecompute->SetForegroundColour(*wxWHITE);
     stopWatch.Start(0);
 }
 
 void MethodsDlg::endComputation()
 {
+    // Clicks made while the button read "Stop" may still wait in the queue
+    // (a second click of a double one, say); they are handled while it
+    // still does, so that they stop the computation that has just ended
+    // instead of starting a new one. They change nothing more: the stop
+    // request stays as the computation left it, and a number of predictors
+    // changed meanwhile is drawn once the computation has ended.
+    const int shown = settings ? settings->predictorCount : 0;
+    if (settings && wxTheApp) {
+        const bool stop = settings->stopRequested;
+        wxTheApp->Yield(true);
+        settings->stopRequested = stop;
+    }
     WxButtonRecompute->SetLabel("Recompute");
     WxButtonRecompute->SetBackgroundColour(*wxLIGHT_GREY);
-    if (state.end() && settings && settings->frame)
+    WxButtonRecompute->SetForegroundColour(wxNullColour);
+    const bool close = state.end();
+    if (!settings || !settings->frame)
+        return;
+    if (close)
         settings->frame->Close(true);
+    else if (settings->predictorCount != shown)
+        settings->frame->UpdateGraph();
 }
 
 void MethodsDlg::setGauge(int current, int total)

@@ -49,6 +49,10 @@ public:
     // closes at the end of the running computation.
     bool requestClose() { return state.requestClose(); }
 
+    // Puts the dialog at its place beside the main window, moved as little
+    // as needed to lie within `area` (screen pixels).
+    void placeWithin(const wxRect& area);
+
     // Progress after variant `current` (from 0) of `total`.
     void setGauge(int current, int total);
     bool getInvState();
@@ -98,6 +102,9 @@ private:
     void CreateGUIControls();
     void Override();
     void LayoutControls();
+    // At its place beside the main window, moved onto the display's work
+    // area when it would stand partly off it.
+    void placeOnDisplay();
     void bindHandlers();
     // Copies every control into the record; the stop request is cleared
     // only when clearStop.

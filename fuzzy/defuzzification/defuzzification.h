@@ -1,39 +1,38 @@
 #pragma once
 
-#include <string>
-
-class CRuleBase;
 class CFuzzyDiscreteSet;
 
-// Defuzzification methods: the crisp value of the set an inference gave for
-// the first succedent goes to out[0]; the set is deleted when it is
-// temporary and left alone otherwise. Rows 0 to 5 of m_defTable.
+// Defuzzification of a one-dimensional discrete set: the crisp value that
+// its first n degrees stand for on the grid of n points from low to high
+// (the context and grid of the variable the set belongs to). The set is
+// read, never kept or deleted. The rule base's defuzzification methods,
+// which take the first succedent's context and grid and delete a temporary
+// set, are in fuzzy/inference/defuzzification_methods.h.
+namespace defuzz {
+
+// n points from low to high.
+struct Grid {
+    // The value at a (fractional) grid position.
+    double at(double position) const { return low + (high - low) * position / (n - 1); }
+    double clamp(double v) const { return v < low ? low : (v > high ? high : v); }
+
+    double low;
+    double high;
+    int n;
+};
 
 // Centre of gravity of the whole set; the middle of the context without
 // mass.
-void SimpleCOG(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+double simpleCOG(const CFuzzyDiscreteSet& set, const Grid& grid);
 // Centre of gravity of the points above the set's minimum.
-void ModCOG(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
-// Simple defuzzification of evaluative expressions (the default): the
-// kernel point that the set's shape stands for, clamped into the context.
-void SimpDefuzZURN(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+double modCOG(const CFuzzyDiscreteSet& set, const Grid& grid);
+// Simple defuzzification of evaluative expressions: the kernel point that
+// the set's shape stands for, clamped into the context. sym 1 for an
+// evaluative-expression description on a context symmetric about zero.
+double simpDefuzZURN(const CFuzzyDiscreteSet& set, const Grid& grid, int sym);
 // Defuzzification of evaluative expressions weighing the slopes.
-void DefuzZURN(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+double defuzZURN(const CFuzzyDiscreteSet& set, const Grid& grid, int sym);
 // Mean of maxima.
-void MOM(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
-// SimpDefuzZURN averaged over a neighbourhood of the last crisp input,
-// inferring again at every point; the given set is not read.
-void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+double meanOfMaxima(const CFuzzyDiscreteSet& set, const Grid& grid);
 
-// The work of one SmoothDeffuzLingExpr answer on rb, counted before it
-// starts: an inference at each of up to 81 points per antecedent (the
-// smoothing grid times 8/10, plus one), each counted as its rules times
-// (antecedents + consequent grid points) plus the grid of the simple
-// defuzzification. The count grows as 81 to the power of the antecedents.
-double smoothingWork(const CRuleBase& rb);
-// The most smoothingWork an answer may take: a quarter to three quarters
-// of a second here, by the inference method (bench/smoothing_bench).
-constexpr double kSmoothingWorkLimit = 2e8;
-// "" when smoothingWork is within the limit, else the refusal with the
-// count and the limit, for the file reader and doInference.
-std::string smoothingRefusal(const CRuleBase& rb);
+} // namespace defuzz

@@ -26,6 +26,15 @@ typedef CTypedPtrArray<CPtrArray, CNamedElement<C2ArgOper>*> CUserOperArray;
 //
 // Texts handed in are never kept. Malformed expression texts end in a new
 // ESyntax thrown by pointer (the catcher deletes it).
+//
+// The bodies live by what they work on: the vocabulary itself (construction,
+// getMeaning, getFuzzyConst, the user terms) in basic_settings.cpp;
+// getDiscreteMeaning and str2lingTerm with the evaluator
+// (fuzzy/expressions/evaluator.cpp); the token readers getTermI, getModI and
+// getOpI in fuzzy/expressions/token_readers.cpp; getStructOfLingExpr,
+// cLingTermToStr and substToken in fuzzy/expressions/expr_classify.cpp; the
+// syntax checker's recognizer (abbrevToName to testStr) in
+// fuzzy/tools/syntax_checker.cpp.
 class CBasicSettings : public CSettings {
 public:
     CBasicSettings(double low, double high);
@@ -58,7 +67,8 @@ public:
     virtual int getModI(char*& cursor);
     virtual int getOpI(char*& cursor);
 
-    // The syntax checker's recognizer: the expression with every
+    // The syntax checker's recognizer (bodies in
+    // fuzzy/tools/syntax_checker.cpp): the expression with every
     // abbreviation replaced by its full name, a new[]'d text the caller
     // deletes; never fails (stops at the first error).
     virtual char* abbrevToName(const char* text);

@@ -16,6 +16,11 @@ struct ATBasePar {
 // expressions "small", "medium", "big", "zero" with their hedges and signed
 // forms. Meanings lie on the normalised context: [0, 1], or [-1, 1] when
 // the context is symmetric around 0.
+//
+// Bodies in linguistic_settings.cpp, except the token readers getTermI,
+// getModI and getOpI (fuzzy/expressions/token_readers.cpp), isLess
+// (fuzzy/expressions/evaluator.cpp) and the recognizer steps checkFMod,
+// checkOp and checkTerm (fuzzy/tools/syntax_checker.cpp).
 class CLinguisticSettings : public CBasicSettings {
 public:
     static constexpr const char* const* atTermNames = ling_vocabulary::atTermNames;

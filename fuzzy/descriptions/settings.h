@@ -9,6 +9,10 @@ class ESyntax;
 // and the expression parser that reads the variable's rule texts. The
 // description owns its parser; the parser's result belongs to the caller of
 // a parse.
+//
+// The members that make, delete and use the parser (the constructor, the
+// destructor, checkSyntax) live with the parser, in
+// fuzzy/expressions/settings_parser.cpp; isTesk in settings.cpp.
 class CSettings {
 public:
     CSettings(double low, double high);

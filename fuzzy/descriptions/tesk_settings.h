@@ -3,6 +3,8 @@
 #include "fuzzy/descriptions/settings.h"
 
 // The description of Takagi-Sugeno and singleton consequent variables.
+// getMeaning reads an expression text: its body lives with the other
+// readers, in fuzzy/expressions/tesk_consequent.cpp.
 class CTeskSettings : public CSettings {
 public:
     CTeskSettings(double low, double high);

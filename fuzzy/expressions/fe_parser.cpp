@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "fuzzy/descriptions/basic_settings.h"
-#include "fuzzy/expressions/number_text.h"
+#include "fuzzy/expressions/decimal_reader.h"
 
 int feRunParser(CFEParser* parser); // the generated LALR(1) driver
 

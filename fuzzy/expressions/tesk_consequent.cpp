@@ -2,7 +2,7 @@
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/descriptions/tesk_settings.h"
-#include "fuzzy/expressions/number_text.h"
+#include "fuzzy/expressions/decimal_reader.h"
 
 namespace {
 

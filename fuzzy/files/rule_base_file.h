@@ -10,6 +10,12 @@ class CRuleBase;
 // savetofile, writeFVar) and its reader (the CRuleBase constructor from a
 // path). Numbers never depend on the process locale.
 
+// The key tables (file_keys.cpp).
+// Description keywords after "settings=": "alias", "linguistic", "triang",
+// "tesk".
+extern const char* const LSNames[4];
+// Kinds of base after "TypeOfDescription=", by enums::typeOfBase, then NULL.
+extern const char* const BaseNames[4];
 // User-term set types, in the order the reader tries them: "triang",
 // "trapezoid", "quadratic", "gaussian" (3, 4, 6 and 4 parameters).
 extern const char* const FSNames[4];

@@ -19,38 +19,18 @@
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/fuzzy_assert.h"
 #include "fuzzy/base/replacing_file.h"
-#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
 #include "fuzzy/files/rule_base_file.h"
+#include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/operators/scalar_opers.h"
-#include "fuzzy/rules/name_tables.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/param_sets.h"
 #include "fuzzy/sets/universe.h"
 #include "numerics/text/c_locale.h"
 
-const char* const FSNames[4] = {"triang", "trapezoid", "quadratic", "gaussian"};
-
 namespace rb_file {
-
-const char* const kFileKeys[] = {"!COMMENT!",
-                                 "!END_COMMENT!",
-                                 "TypeOfDescription=",
-                                 "InfMethod=",
-                                 "DefuzzMethod=",
-                                 "UseFuzzyFilter=",
-                                 "NumberOfAntecedentVariables=",
-                                 "NumberOfSuccedentVariables=",
-                                 "NumberOfRules=",
-                                 "RULES",
-                                 "AntVariable",
-                                 "SucVariable",
-                                 nullptr};
-const char* const kSectionKeys[]
-    = {"name=", "settings=",   "context=<", "discretization=", "lingparams=", "UserTerm",
-       "type=", "parameters=", nullptr};
 
 std::string formatNumber(double value, int digits)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The inference methods of the rule base's method tables and those beside
-// them.
+// The inference and defuzzification methods of the rule base's method
+// tables and those beside them.
+#include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/inference/fuzzy_approximation.h"
 #include "fuzzy/inference/fuzzy_input_inference.h"
 #include "fuzzy/inference/logical_deduction.h"

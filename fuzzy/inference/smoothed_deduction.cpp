@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "fuzzy/defuzzification/defuzzification.h"
+#include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/inference/inference_support.h"
 #include "fuzzy/inference/logical_deduction.h"
 #include "fuzzy/sets/param_sets.h"

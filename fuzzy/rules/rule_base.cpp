@@ -1,22 +1,17 @@
 #include "fuzzy/rules/rule_base.h"
 
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 #include <unordered_set>
 #include <vector>
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/fuzzy_assert.h"
 #include "fuzzy/base/strman.h"
-#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/ling_term.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
-#include "fuzzy/inference/fuzzy_input_inference.h"
-#include "fuzzy/inference/takagi_sugeno.h"
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/sets/discrete_set.h"
 #include "fuzzy/sets/universe.h"
@@ -478,37 +473,6 @@ int CRuleBase::boundInput(InfInput x)
     for (int i = 0; i < nAnt; ++i)
         m_antVars[i]->bound(x[i]);
     return nAnt;
-}
-
-double CRuleBase::doInference(InfInput x)
-{
-    if (m_unevaluated)
-        throw std::logic_error("the rule base has expressions without a meaning: the last change "
-                               "of its rules or variables did not evaluate");
-    boundInput(x);
-    // Outside data must end in an error before it reaches the meanings'
-    // range assertions.
-    for (int i = 0; i < nAntVar(); ++i)
-        if (std::isnan(x[i]))
-            throw std::domain_error("inference input is not a number");
-    if (m_typeOfBase != enums::linguistic)
-        return LTeskInfCrisp(*this, x);
-    const InfMethod tesk = m_infSingleTable[0].handler;
-    if (m_infMethod == nullptr || m_infMethod == tesk || m_infMethod == &LLogInfFuz
-        || m_infMethod == &LZadInfFuz)
-        throw std::logic_error("the inference method does not answer crisp inputs of a "
-                               "linguistic rule base");
-    if (m_defMethod == nullptr)
-        throw std::logic_error("the rule base has no defuzzification method");
-    if (m_defMethod == &SmoothDeffuzLingExpr) {
-        const std::string refusal = smoothingRefusal(*this);
-        if (!refusal.empty())
-            throw std::length_error(refusal);
-    }
-    CFuzzyDiscreteSet* set = m_infMethod(*this, x);
-    double result = 0;
-    m_defMethod(*this, set, &result);
-    return result;
 }
 
 void CRuleBase::setUseFilter(bool useFilter)

@@ -65,6 +65,10 @@ const int NOT_FOUND_VAR = 16777216;
 //
 // Code that changes m_values other than through indexOf must call
 // m_poolIndex.invalidate().
+//
+// The bodies live in rule_base.cpp, except the groups whose comments below
+// name another file: the reader's constructor, rule comparison and merging,
+// the file's writer, doInference and the method tables.
 class CRuleBase {
 public:
     // Empty base in the initial state: linguistic, no inference method.
@@ -77,7 +81,7 @@ public:
     // caller's. No rules yet.
     CRuleBase(int nAnt, int nSuc, char** names, int* kinds, CUniverse* universe,
               int discretization);
-    // Reads a rule-base text file (body with the file reader).
+    // Reads a rule-base text file (body in fuzzy/files/rule_base_reader.cpp).
     explicit CRuleBase(char* path);
     ~CRuleBase();
     CRuleBase(const CRuleBase&) = delete;
@@ -155,8 +159,9 @@ public:
     // Sum of the antecedent terms' sharpness per rule. Returns 0.
     int computeSharpness();
 
-    // Rule comparison, redundancy and merging (bodies with the learning
-    // code, fuzzy/rules/).
+    // Rule comparison, redundancy and merging: bodies in rule_comparison.cpp,
+    // except createDescriptionFrom (rule_selection.cpp) and
+    // mergeInconsistentRules (rule_merging.cpp).
     int testSameness(int a, int b, int relation);
     RuleGroups* findIdenticalRules(int relation);
     int findRedundantRulesFromMeanings(int);
@@ -181,13 +186,14 @@ public:
     // methods, LTeskInfCrisp on a linguistic base, none set) and a base
     // whose last updateMeanings failed or is still due (m_unevaluated) throw
     // std::logic_error; SmoothDeffuzLingExpr beyond its work limit
-    // (smoothingRefusal) throws std::length_error.
+    // (smoothingRefusal) throws std::length_error. The body dispatches to
+    // the methods, beside them in fuzzy/inference/rule_base_inference.cpp.
     double doInference(InfInput x);
     void setUseFilter(bool useFilter);
     void updateFilter() { }
     double filteredInference(InfInput* x);
 
-    // Rule-base text file (bodies with the file code, fuzzy/files/). A base
+    // Rule-base text file (bodies in fuzzy/files/rule_base_writer.cpp). A base
     // the file cannot hold as it is throws a new ESyntax* before anything is
     // written. save writes to an open file and closes it: 0, or -1 when a
     // write or the close failed. savetofile writes path whole or not at all
@@ -201,6 +207,8 @@ public:
     const char* getInfName(void* method);
     const char* getDefName(void* method);
 
+    // The method tables, where the inference methods are
+    // (fuzzy/inference/method_tables.cpp).
     static const InfMethodRow m_infTable[8];
     static const InfMethodRow m_infCrispTable[5];
     static const InfMethodRow m_infSingleTable[1];

@@ -9,7 +9,7 @@
 #include "fuzzy/base/strman.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
-#include "fuzzy/expressions/number_text.h"
+#include "fuzzy/expressions/decimal_reader.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #pragma once
 // What every chart curve carries besides its points: a pen for each of its
-// looks and a tag of the caller's.
+// looks, a name for the key and a tag of the caller's.
 #include <array>
+
+#include <wx/string.h>
 
 #include "app/chart/data/generic_pen.h"
 
@@ -36,7 +38,13 @@ public:
     long GetTag() const { return tag_; }
     void SetTag(long tag) { tag_ = tag; }
 
+    // The curve's entry in the key; empty (the default) lists it by its
+    // place in the chart's curves.
+    const wxString& GetName() const { return name_; }
+    void SetName(const wxString& name) { name_ = name; }
+
 private:
     std::array<wxGenericPen, wxPLOTPEN_MAXTYPE> pens_;
     long tag_ = kNoTag;
+    wxString name_;
 };

@@ -14,7 +14,7 @@ public:
     explicit wxPlotData(int points, bool zero = true);
 
     // Makes a curve of `points` points (0 allowed), every point (0, 0) when
-    // `zero`, (NaN, NaN) (not drawn) otherwise; the pens and the tag stay.
+    // `zero`, (NaN, NaN) (not drawn) otherwise; the pens, name and tag stay.
     // A negative count leaves the curve unchanged and returns false.
     bool Create(int points, bool zero = true);
     void Destroy();

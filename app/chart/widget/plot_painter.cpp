@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <wx/brush.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include "app/chart/view/key_place.h"
 #include "app/chart/view/polyline.h"
 #include "app/chart/view/ticks.h"
 #include "app/chart/view/view_transform.h"
@@ -18,10 +20,9 @@ namespace {
 const wxColour kGridColour(225, 225, 225);
 const wxColour kFrameColour(128, 128, 128);
 const wxColour kCursorColour(200, 0, 0);
-constexpr int kSymbolHalf = 2;     // symbols are squares of 2 * half + 1 pixels
-constexpr int kSelectedHalf = 3;   // selected points are marked a bit larger
-constexpr int kKeySample = 24;     // length of the line sample in the key
-constexpr int kKeyMaxEntries = 40; // the key lists at most this many curves
+constexpr int kSymbolHalf = 2;   // symbols are squares of 2 * half + 1 pixels
+constexpr int kSelectedHalf = 3; // selected points are marked a bit larger
+constexpr int kKeySample = 24;   // length of the line sample in the key
 // Above this many points the curves are drawn without antialiasing, which
 // more than halves the time of a full redraw.
 constexpr std::size_t kAntialiasLimit = 200000;
@@ -41,9 +42,10 @@ void to_wx(const Polyline& line, std::vector<wxPoint>& out)
         out[i] = wxPoint(line[i].x, line[i].y);
 }
 
+// Draws one curve; every piece drawn is also told to the key's placer.
 void draw_curve(wxDC& dc, const PaintState& s, const PaintCurve& c, bool active,
                 const ViewTransform& t, std::vector<Polyline>& lines, std::vector<wxPoint>& points,
-                std::vector<VisiblePoint>& visible)
+                std::vector<VisiblePoint>& visible, KeyPlacer* placer)
 {
     const wxPlotData& data = *c.data;
     const std::size_t n = data.GetXData().size();
@@ -57,6 +59,8 @@ void draw_curve(wxDC& dc, const PaintState& s, const PaintCurve& c, bool active,
         lines.clear();
         build_polylines(xs, ys, n, t, margin, lines);
         for (const Polyline& line : lines) {
+            if (placer)
+                placer->addLine(line);
             if (line.size() == 1) {
                 // A lone value between gaps: a dot as wide as the pen.
                 int r = std::max(1, pen.GetWidth() / 2);
@@ -80,9 +84,12 @@ void draw_curve(wxDC& dc, const PaintState& s, const PaintCurve& c, bool active,
     visible_points(xs, ys, n, t, margin, visible);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     if (s.drawSymbols) {
-        for (const VisiblePoint& p : visible)
+        for (const VisiblePoint& p : visible) {
+            if (placer)
+                placer->addPoint(p.pixel);
             dc.DrawRectangle(p.pixel.x - kSymbolHalf, p.pixel.y - kSymbolHalf, 2 * kSymbolHalf + 1,
                              2 * kSymbolHalf + 1);
+        }
     }
     if (anySelected) {
         wxPen sel = curve_pen(data, wxPLOTPEN_SELECTED);
@@ -96,51 +103,82 @@ void draw_curve(wxDC& dc, const PaintState& s, const PaintCurve& c, bool active,
     }
 }
 
-void draw_key(wxDC& dc, const PaintState& s)
+// The key's candidate layouts (one to kKeyColumns columns of entries) and
+// their sizes, measured before the curves are drawn so that its place can
+// be chosen while they are.
+struct KeyShape {
+    std::vector<KeyGrid> grids;
+    std::vector<KeyPlacer::Size> sizes;
+    int lineH = 0;
+    int columnW = 0;
+};
+
+constexpr int kKeyColumns = 3;
+
+KeyShape measure_key(wxDC& dc, const PaintState& s)
 {
+    KeyShape k;
     const PixelRect& area = s.layout.area;
     const int count = static_cast<int>(s.curves.size());
     if (count == 0)
-        return;
-    const int lineH = dc.GetCharHeight() + 2;
-    const int maxRows = std::max(1, (area.height - 12) / lineH);
-    int rows = std::min({count, kKeyMaxEntries, maxRows});
-    const bool more = rows < count;
-    if (more && rows > 1)
-        --rows; // the last row says how many are left out
-    wxString moreText = wxString::Format("... %d more", count - rows);
+        return k;
+    k.lineH = dc.GetCharHeight() + 2;
+    const int maxRows = std::max(1, (area.height - 2 * kKeyInset) / k.lineH);
+    int textW = 0;
+    for (int i = 0; i < std::min(count, kKeyMaxEntries); ++i)
+        textW = std::max(
+            textW, dc.GetTextExtent(key_label(*s.curves[static_cast<std::size_t>(i)].data, i)).x);
+    k.columnW = kKeySample + 6 + textW + 8;
+    for (int columns = 1; columns <= kKeyColumns; ++columns) {
+        const KeyGrid g = key_grid(count, columns, maxRows);
+        if (columns > 1 && g.rows == k.grids.back().rows)
+            break; // no shorter than the one before
+        const int moreW
+            = g.more ? dc.GetTextExtent(wxString::Format("... %d more", count - g.shown)).x + 8 : 0;
+        const int width = std::max(columns * k.columnW, moreW);
+        if (columns > 1 && width > area.width - 2 * kKeyInset)
+            break;
+        k.grids.push_back(g);
+        k.sizes.push_back({width, (g.rows + (g.more ? 1 : 0)) * k.lineH + 6});
+    }
+    return k;
+}
 
-    int textW = more ? dc.GetTextExtent(moreText).x : 0;
-    for (int i = 0; i < rows; ++i)
-        textW = std::max(textW, dc.GetTextExtent(wxString::Format("Curve %d", i)).x);
-    const int boxW = kKeySample + 6 + textW + 8;
-    const int boxH = (rows + (more ? 1 : 0)) * lineH + 6;
-    const int x0 = area.right() - boxW - 6;
-    const int y0 = area.y + 6;
-
+void draw_key(wxDC& dc, const PaintState& s, const KeyShape& k, std::size_t shape,
+              const PixelRect& box)
+{
+    const KeyGrid& g = k.grids[shape];
     dc.SetPen(wxPen(kFrameColour));
     dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(x0, y0, boxW, boxH);
+    dc.DrawRectangle(box.x, box.y, box.width, box.height);
     wxFont bold = s.font.Bold();
-    for (int i = 0; i < rows; ++i) {
+    const int lineH = k.lineH;
+    for (int i = 0; i < g.shown; ++i) {
         const wxPlotData& data = *s.curves[static_cast<std::size_t>(i)].data;
         const bool active = i == s.active;
-        int y = y0 + 3 + i * lineH + lineH / 2;
+        const int x0 = box.x + (i / g.rows) * k.columnW;
+        const int y = box.y + 3 + (i % g.rows) * lineH + lineH / 2;
         dc.SetPen(curve_pen(data, active ? wxPLOTPEN_ACTIVE : wxPLOTPEN_NORMAL));
         dc.DrawLine(x0 + 4, y, x0 + 4 + kKeySample, y);
         dc.SetFont(active ? bold : s.font);
-        dc.DrawText(wxString::Format("Curve %d", i), x0 + kKeySample + 10, y - lineH / 2 + 1);
+        dc.DrawText(key_label(data, i), x0 + kKeySample + 10, y - lineH / 2 + 1);
     }
     dc.SetFont(s.font);
-    if (more)
-        dc.DrawText(moreText, x0 + 4, y0 + 3 + rows * lineH + 1);
+    if (g.more)
+        dc.DrawText(wxString::Format("... %d more", static_cast<int>(s.curves.size()) - g.shown),
+                    box.x + 4, box.y + 3 + g.rows * lineH + 1);
 }
 
 } // namespace
 
 wxFont title_font(const wxFont& font) { return font.Bold().Scaled(1.25f); }
 
-void paint_chart(wxDC& dc, const wxSize& size, const PaintState& s)
+wxString key_label(const wxPlotData& data, int index)
+{
+    return data.GetName().empty() ? wxString::Format("Curve %d", index) : data.GetName();
+}
+
+PixelRect paint_chart(wxDC& dc, const wxSize& size, const PaintState& s)
 {
     const PixelRect& area = s.layout.area;
     const ViewTransform t(s.view, area);
@@ -176,6 +214,12 @@ void paint_chart(wxDC& dc, const wxSize& size, const PaintState& s)
         }
     }
 
+    const KeyShape key = s.showKey ? measure_key(dc, s) : KeyShape();
+    std::optional<KeyPlacer> placer;
+    if (!key.sizes.empty())
+        placer.emplace(area, key.sizes);
+    KeyPlacer* const place = placer ? &*placer : nullptr;
+
     {
         wxDCClipper clip(dc, wxRect(area.x, area.y, area.width, area.height));
         std::vector<Polyline> lines;
@@ -184,11 +228,11 @@ void paint_chart(wxDC& dc, const wxSize& size, const PaintState& s)
         // The active curve last, so that it lies on top.
         for (std::size_t i = 0; i < s.curves.size(); ++i) {
             if (static_cast<int>(i) != s.active)
-                draw_curve(dc, s, s.curves[i], false, t, lines, points, visible);
+                draw_curve(dc, s, s.curves[i], false, t, lines, points, visible, place);
         }
         if (s.active >= 0 && s.active < static_cast<int>(s.curves.size()))
             draw_curve(dc, s, s.curves[static_cast<std::size_t>(s.active)], true, t, lines, points,
-                       visible);
+                       visible, place);
 
         if (s.cursorValid && std::isfinite(s.cursorX) && std::isfinite(s.cursorY)) {
             int px = static_cast<int>(std::lround(t.toPixelX(s.cursorX)));
@@ -244,10 +288,14 @@ void paint_chart(wxDC& dc, const wxSize& size, const PaintState& s)
         dc.DrawText(s.title, r.x + (r.width - ext.x) / 2, r.y);
         dc.SetFont(s.font);
     }
-    if (s.showKey)
-        draw_key(dc, s);
+    PixelRect keyBox{0, 0, 0, 0};
+    if (placer) {
+        keyBox = placer->best();
+        draw_key(dc, s, key, placer->bestSize(), keyBox);
+    }
     if (gc)
         gc->SetAntialiasMode(oldMode);
+    return keyBox;
 }
 
 } // namespace norva::chart

@@ -46,6 +46,12 @@ struct PaintState {
 // The font of the title, made from the chart's font.
 wxFont title_font(const wxFont& font);
 
-void paint_chart(wxDC& dc, const wxSize& size, const PaintState& state);
+// A curve's entry in the key: its name, or "Curve <index>" without one.
+wxString key_label(const wxPlotData& data, int index);
+
+// Draws the chart; returns where the key went (in the corner of the plot
+// area where it hides the least of the curves), an empty rectangle when no
+// key was drawn.
+PixelRect paint_chart(wxDC& dc, const wxSize& size, const PaintState& state);
 
 } // namespace norva::chart

@@ -80,7 +80,8 @@ ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& 
                 info.predictor->setValues(whole);
                 const doubleVector future = norva::data::select_ptr(
                     info.predictor, static_cast<unsigned>(n), static_cast<unsigned>(n + p), 1);
-                view.curves.push_back({joined(validation, future), colour, 1, static_cast<int>(i)});
+                view.curves.push_back({joined(validation, future), colour, 1, static_cast<int>(i),
+                                       "No." + std::to_string(i)});
             } catch (...) {
                 // The variant's forecast failed: it shows what it got so far.
             }
@@ -90,7 +91,7 @@ ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& 
         if (standIn >= shown && standIn < count)
             show(standIn);
     }
-    view.curves.push_back({whole, Rgb{0, 0, 0}, 2, -1});
+    view.curves.push_back({whole, Rgb{0, 0, 0}, 2, -1, result.name});
     return view;
 }
 

@@ -23,12 +23,15 @@ namespace palvex {
 namespace app {
 
 // One chart curve: its values at x = 0, 1, ..., its colour and pen width,
-// and the list index of the variant that drew it (-1 for the series).
+// the list index of the variant that drew it (-1 for the series), and its
+// name in the chart's key: "No.<index>" as the text pane numbers the
+// variant, the series' name for the series.
 struct ViewCurve {
     doubleVector values;
     Rgb colour;
     int width = 1;
     int variant = -1;
+    std::string name;
 };
 
 // One line of the text pane (it ends with "\n") and its colour.

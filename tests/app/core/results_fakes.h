@@ -101,6 +101,7 @@ struct DrawnCurve {
     palvex::app::Rgb colour;
     int width;
     int variant;
+    std::string name = {};
 };
 
 struct DrawnLine {
@@ -146,9 +147,10 @@ public:
         curves.clear();
         lines.clear();
     }
-    void addCurve(const doubleVector& v, palvex::app::Rgb colour, int width, int variant) override
+    void addCurve(const doubleVector& v, palvex::app::Rgb colour, int width, int variant,
+                  const std::string& name) override
     {
-        curves.push_back({std_vector(v), colour, width, variant});
+        curves.push_back({std_vector(v), colour, width, variant, name});
     }
     void addInfo(const std::string& text, palvex::app::Rgb colour) override
     {

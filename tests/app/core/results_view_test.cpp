@@ -88,12 +88,14 @@ TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
     EXPECT_EQ(view.curves[0].colour, (Rgb{85, 0, 0}));
     EXPECT_EQ(view.curves[0].width, 1);
     EXPECT_EQ(view.curves[0].variant, 0);
+    EXPECT_EQ(view.curves[0].name, "No.0"); // the key names it as the text pane does
 
     // The series last, black and thicker, drawn by no variant.
     EXPECT_EQ(std_vector(view.curves[1].values), std_vector(serie));
     EXPECT_EQ(view.curves[1].colour, (Rgb{0, 0, 0}));
     EXPECT_EQ(view.curves[1].width, 2);
     EXPECT_EQ(view.curves[1].variant, -1);
+    EXPECT_EQ(view.curves[1].name, "demand");
 
     // The shown model keeps the whole series; a second redraw is the same.
     EXPECT_EQ(r.serieAnalyzer.results[0].predictor->size(), 6u);
@@ -121,6 +123,7 @@ TEST_F(ResultViewTest, FirstNVariantsInListOrderWithTheirNumbersAndColours)
         EXPECT_EQ(view.lines[i].colour, index_to_rgb(i, 10));
         EXPECT_EQ(view.curves[i].colour, index_to_rgb(i, 10));
         EXPECT_EQ(view.curves[i].variant, i);
+        EXPECT_EQ(view.curves[i].name, "No." + std::to_string(i));
         EXPECT_EQ(view.curves[i].values.size(), 9u);
     }
     EXPECT_EQ(view.lines[3].colour, (Rgb{85, 0, 0}));

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -308,12 +309,64 @@ TEST_F(MethodsDlgTest, LayoutFitsEveryControl)
     EXPECT_TRUE(leftOf(1459, 1481));                     // AvgTrend, InvTrend
     EXPECT_TRUE(above(1538, 1543) && above(1543, 1541)); // validation, testing, prediction
     EXPECT_TRUE(leftOf(1448, 1538));                     // lengths to the right
-    EXPECT_TRUE(leftOf(1463, 1464) && leftOf(1464, 1465) && leftOf(1465, 1468)
-                && leftOf(1468, 1467)); // second order, period
+    EXPECT_TRUE(leftOf(1463, 1464) && leftOf(1464, 1465) && above(1464, 1468)
+                && leftOf(1468, 1467)); // second order, the period under it
     EXPECT_TRUE(above(1500, 1508) && leftOf(1508, 1509) && leftOf(1509, 1513));
-    EXPECT_TRUE(above(1535, 1534)); // Additive above Multiplicative
+    EXPECT_TRUE(above(1509, 1519) && above(1502, 1519) && leftOf(1519, 1521) && leftOf(1521, 1525)
+                && leftOf(1525, 1527)); // second difference, total
+    EXPECT_TRUE(above(1535, 1534));     // Additive above Multiplicative
     EXPECT_TRUE(leftOf(1452, 1534));
     EXPECT_TRUE(leftOf(1473, 1454) && above(1454, 1496) && above(1496, 1530));
+}
+
+// On a laptop's 1366 x 768 display the dialog lies whole beside the main
+// window; on a smaller one it moves onto the display.
+TEST_F(MethodsDlgTest, LiesWholeOnALaptopDisplay)
+{
+    const wxRect laptop(0, 0, 1366, 768);
+    const wxRect placed = dialog->GetScreenRect();
+    EXPECT_EQ(placed.GetPosition(), wxPoint(550, 50));
+    EXPECT_TRUE(laptop.Contains(placed)) << placed.width << " x " << placed.height;
+
+    // 100 pixels too narrow and 20 too low at its place: it moves by that.
+    const wxSize size = dialog->GetSize();
+    const wxRect small(0, 0, 550 + size.x - 100, 50 + size.y - 20);
+    dialog->placeWithin(small);
+    EXPECT_EQ(dialog->GetPosition(), wxPoint(450, 30));
+    EXPECT_TRUE(small.Contains(dialog->GetScreenRect()));
+    dialog->placeWithin(laptop);
+    EXPECT_EQ(dialog->GetPosition(), wxPoint(550, 50));
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const wxColour& c)
+{
+    auto channel = [](unsigned char v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
+}
+
+double contrast(const wxColour& a, const wxColour& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// "Stop" on red has a light label, well apart from the red (the theme's
+// dark one reaches about 3:1); "Recompute" gets the theme's label back.
+TEST_F(MethodsDlgTest, StopReadsOnRed)
+{
+    auto* button = get<wxButton>(1454);
+    const wxColour themed = button->GetForegroundColour();
+    dialog->startComputation();
+    const wxColour label = button->GetForegroundColour();
+    EXPECT_GT(luminance(label), luminance(button->GetBackgroundColour()));
+    EXPECT_GE(contrast(label, button->GetBackgroundColour()), 3.5)
+        << label.GetAsString(wxC2S_HTML_SYNTAX).utf8_str().data();
+    dialog->endComputation();
+    EXPECT_EQ(button->GetForegroundColour(), themed);
 }
 
 } // namespace

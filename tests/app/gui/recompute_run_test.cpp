@@ -1,14 +1,19 @@
 // A Recompute with the methods dialog's defaults (1568 fuzzy variants) seen
 // from the window while it runs: the window is live only through the
-// analysis' yields after each variant, so a timer looks at it then.
+// analysis' yields after each variant, and each yield sends the windows one
+// idle event, so an idle handler looks at it once per variant, however fast
+// the machine.
 
 #include "gui_fixture.h"
 
+#include "app/chart/widget/plot_ctrl.h"
 #include "app/gui/methods_dlg.h"
+#include "forecasting/analysis/settings.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/gauge.h>
-#include <wx/timer.h>
+#include <wx/spinctrl.h>
 
 #include <algorithm>
 #include <sstream>
@@ -35,22 +40,23 @@ protected:
         frame->methodsDialog()->WxButtonRecomputeClick(click);
     }
 
-    // Runs a default Recompute; every tick of a 1 ms timer during the run
-    // records the gauge's value and then calls `act` with the values so far.
+    // Runs a default Recompute; every yield of the run records the gauge's
+    // value and then calls `act` with the values so far.
     template <class Act> void runWatching(Act act)
     {
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        auto watch = [&](wxIdleEvent& event) {
+            event.Skip();
             if (!running)
                 return;
             seen.push_back(gauge->GetValue());
             act(seen);
-        });
-        timer.Start(1);
+        };
+        frame->Bind(wxEVT_IDLE, watch);
         running = true;
         clickRecompute();
         running = false;
-        timer.Stop();
+        if (!wxPendingDelete.Member(frame))
+            frame->Unbind(wxEVT_IDLE, watch);
     }
 
     wxGauge* gauge = nullptr;
@@ -96,6 +102,78 @@ TEST_F(RecomputeRunTest, ClosingTheMainWindowDuringARunEndsItAndCloses)
     // hand, and then closed.
     EXPECT_TRUE(wxPendingDelete.Member(frame));
     EXPECT_LE(seen.back(), closedAt + 1);
+}
+
+// A second click on Stop that reaches the queue after the run's last look
+// at it (the run was drawing its results) still finds the button reading
+// "Stop": it stops nothing more and starts no new run.
+TEST_F(RecomputeRunTest, StopClickedTwiceActsOnce)
+{
+    auto* button = static_cast<wxButton*>(frame->methodsDialog()->FindWindow(1454));
+    bool stopped = false;
+    bool queued = false;
+    bool firstEnded = false;
+    bool laterRun = false;
+    frame->plot()->Bind(wxEVT_PLOTCTRL_ADD_CURVE, [&](wxPlotCtrlEvent& event) {
+        event.Skip();
+        if (stopped && !queued) {
+            queued = true;
+            auto* second = new wxCommandEvent(wxEVT_BUTTON, 1454);
+            second->SetEventObject(button);
+            button->GetEventHandler()->QueueEvent(second);
+        }
+    });
+    auto watch = [&](wxIdleEvent& event) {
+        event.Skip();
+        if (firstEnded && frame->computing()) {
+            if (!laterRun)
+                clickRecompute(); // the second click started a run: stop it
+            laterRun = true;
+        } else if (!stopped && frame->computing() && gauge->GetValue() > 0) {
+            stopped = true;
+            clickRecompute();
+        }
+    };
+    frame->Bind(wxEVT_IDLE, watch);
+    clickRecompute();
+    firstEnded = true;
+    // Whatever still waits in the queue is handled now.
+    wxTheApp->ProcessPendingEvents();
+    frame->Unbind(wxEVT_IDLE, watch);
+
+    ASSERT_TRUE(stopped) << "the run ended before the gauge was seen moving";
+    EXPECT_TRUE(queued);
+    EXPECT_FALSE(laterRun);
+    EXPECT_FALSE(frame->computing());
+    EXPECT_EQ(button->GetLabel(), "Recompute");
+    EXPECT_FALSE(frame->settingsRecord().stopRequested);
+    EXPECT_LT(gauge->GetValue(), 1567); // the stopped run's gauge, not a new one's
+}
+
+// A new number of predictors that waits in the queue when the run draws
+// its results is drawn once the run has ended.
+TEST_F(RecomputeRunTest, NumberOfPredictorsChangedAtTheEndIsDrawn)
+{
+    auto* count = static_cast<wxSpinCtrl*>(frame->methodsDialog()->FindWindow(1448));
+    bool queued = false;
+    frame->plot()->Bind(wxEVT_PLOTCTRL_ADD_CURVE, [&](wxPlotCtrlEvent& event) {
+        event.Skip();
+        if (!queued) {
+            queued = true;
+            count->SetValue(4);
+            auto* spin = new wxSpinEvent(wxEVT_SPINCTRL, 1448);
+            spin->SetEventObject(count);
+            count->GetEventHandler()->QueueEvent(spin);
+        }
+    });
+    MethodsDlg* dialog = frame->methodsDialog();
+    static_cast<wxCheckBox*>(dialog->FindWindow(1461))->SetValue(true);  // Linear
+    static_cast<wxCheckBox*>(dialog->FindWindow(1497))->SetValue(false); // linguistic (new)
+    static_cast<wxCheckBox*>(dialog->FindWindow(1498))->SetValue(false); // independent
+    clickRecompute();
+    EXPECT_TRUE(queued);
+    EXPECT_EQ(frame->settingsRecord().predictorCount, 4);
+    EXPECT_EQ(frame->plot()->GetCurveCount(), 4 + 1);
 }
 
 } // namespace

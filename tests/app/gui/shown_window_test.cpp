@@ -5,21 +5,30 @@
 #include "gui_fixture.h"
 
 #include "app/chart/widget/plot_ctrl.h"
+#include "app/chart/widget/plot_painter.h"
 #include "app/gui/methods_dlg.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/gauge.h>
+#include <wx/image.h>
+#include <wx/spinctrl.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -260,6 +269,103 @@ TEST_F(ShownFrameTest, GaugeShowsTheLastVariantAlsoAfterAResize)
     EXPECT_TRUE(handle_events_until([&] {
         return std::abs(drawn_fraction(gauge) - 0.1875) < 0.05;
     })) << drawn_fraction(gauge);
+}
+
+// The chart's picture as the window paints it.
+wxImage picture(wxPlotCtrl* chart)
+{
+    wxBitmap bitmap(chart->GetClientSize());
+    {
+        wxMemoryDC dc(bitmap);
+        chart->DrawWholePlot(dc, chart->GetClientSize());
+    }
+    return bitmap.ConvertToImage();
+}
+
+// After a Recompute of a rising series the key stands where it hides none
+// of the forecasts, and names the curves as the text pane does.
+TEST_F(ShownFrameTest, KeyHidesNoForecastAndNamesTheCurves)
+{
+    recomputeLinearAndWinters();
+    wxPlotCtrl* chart = frame->plot();
+    ASSERT_EQ(chart->GetCurveCount(), 11);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(i), i),
+                  wxString::Format("No.%d", i));
+    EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(10), 10), "AirPassengers");
+
+    ASSERT_TRUE(chart->GetShowKey());
+    const wxImage withKey = picture(chart);
+    chart->SetShowKey(false);
+    const wxImage without = picture(chart);
+    chart->SetShowKey(true);
+    ASSERT_TRUE(withKey.IsOk() && without.IsOk());
+
+    // Every point from the validation part on, of every curve, looks the
+    // same with the key as without it.
+    const int from = 144 - 12;
+    int points = 0;
+    std::vector<std::string> hidden;
+    for (int c = 0; c < chart->GetCurveCount(); ++c) {
+        const wxPlotData& data = *chart->GetDataCurve(c);
+        for (int i = from; i < data.GetCount(); ++i, ++points) {
+            const wxPoint2DDouble p = chart->PlotToClient(data.GetPoint(i));
+            const int x = static_cast<int>(std::lround(p.m_x));
+            const int y = static_cast<int>(std::lround(p.m_y));
+            bool same = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (withKey.GetRed(x + dx, y + dy) != without.GetRed(x + dx, y + dy)
+                        || withKey.GetGreen(x + dx, y + dy) != without.GetGreen(x + dx, y + dy)
+                        || withKey.GetBlue(x + dx, y + dy) != without.GetBlue(x + dx, y + dy))
+                        same = false;
+            if (!same)
+                hidden.push_back(std::to_string(c) + ":" + std::to_string(i));
+        }
+    }
+    EXPECT_EQ(points, 10 * 24 + 12);
+    EXPECT_TRUE(hidden.empty()) << hidden.size() << " points hidden, the first " << hidden[0];
+    // The key was drawn.
+    EXPECT_NE(std::memcmp(withKey.GetData(), without.GetData(),
+                          static_cast<std::size_t>(withKey.GetWidth()) * withKey.GetHeight() * 3),
+              0);
+}
+
+// After a Recompute, and after a redraw with another number of predictors,
+// the text pane shows its first line, the best variant's, though its lines
+// are more than it has room for.
+TEST_F(ShownFrameTest, TextPaneShowsTheBestVariantFirst)
+{
+    wxTextCtrl* pane = frame->textPane();
+    auto positionAt = [&](int y) {
+        long pos = -1;
+        pane->HitTest(wxPoint(2, y), &pos);
+        return pos;
+    };
+    auto lastLineLaidOut = [&] { return positionAt(pane->GetClientSize().y - 3) > 0; };
+
+    recomputeLinearAndWinters();
+    ASSERT_TRUE(handle_events_until(lastLineLaidOut));
+    handle_events(20); // scrolling waits for the pane's next layout
+    EXPECT_TRUE(positionAt(2) > 0
+                || positionAt(pane->GetClientSize().y - 3) < pane->GetLastPosition())
+        << "the lines fit the pane";
+    EXPECT_EQ(positionAt(2), 0);
+    EXPECT_TRUE(pane->GetValue().StartsWith("No.0 Predictor, name: "));
+
+    // The user scrolls to the end, and the pane has got there.
+    pane->ShowPosition(pane->GetLastPosition());
+    ASSERT_TRUE(handle_events_until(
+        [&] { return positionAt(pane->GetClientSize().y - 3) == pane->GetLastPosition(); }));
+    handle_events(20);
+    control<wxSpinCtrl>(1448)->SetValue(9);
+    wxSpinEvent spin(wxEVT_SPINCTRL, 1448);
+    spin.SetEventObject(control<wxSpinCtrl>(1448));
+    control<wxSpinCtrl>(1448)->GetEventHandler()->ProcessEvent(spin);
+    ASSERT_EQ(frame->plot()->GetCurveCount(), 10);
+    ASSERT_TRUE(handle_events_until(lastLineLaidOut));
+    handle_events(20);
+    EXPECT_EQ(positionAt(2), 0);
 }
 
 } // namespace

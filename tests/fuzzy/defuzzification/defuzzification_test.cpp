@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/defuzzification/set_shape.h"
+#include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/literal_base.h"
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/sets/universe.h"

@@ -14,12 +14,12 @@
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/strman.h"
-#include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
 #include "fuzzy/files/rule_base_file.h"
+#include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/operators/scalar_opers.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"

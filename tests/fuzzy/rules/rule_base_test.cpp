@@ -11,8 +11,8 @@
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/strman.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
+#include "fuzzy/files/rule_base_file.h"
 #include "fuzzy/inference/inference.h"
-#include "fuzzy/rules/name_tables.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"
 

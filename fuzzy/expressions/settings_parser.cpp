@@ -1,6 +1,16 @@
+// CSettings's members that hold its expression parser: the constructor and
+// destructor that make and delete it, and checkSyntax.
+
 #include "fuzzy/base/errors.h"
 #include "fuzzy/descriptions/settings.h"
 #include "fuzzy/expressions/fe_parser.h"
+
+CSettings::CSettings(double low, double high) : m_mainUniv(low, high, 1), m_parser(nullptr)
+{
+    m_parser = new CFEParser(this);
+}
+
+CSettings::~CSettings() { delete m_parser; }
 
 ESyntax* CSettings::checkSyntax(const char* text)
 {

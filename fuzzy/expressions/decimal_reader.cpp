@@ -1,4 +1,4 @@
-#include "fuzzy/expressions/number_text.h"
+#include "fuzzy/expressions/decimal_reader.h"
 
 #include <cstdlib>
 #include <string>

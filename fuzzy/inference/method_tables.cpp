@@ -1,4 +1,4 @@
-#include "fuzzy/defuzzification/defuzzification.h"
+#include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/inference/inference.h"
 #include "fuzzy/rules/rule_base.h"
 
