@@ -50,8 +50,9 @@ std::string writtenBase()
     CUniverse universe(bounds, 3);
     CRuleBase rb(2, 1, const_cast<char**>(names), kinds, &universe, 301);
     Rules rules(true);
-    for (std::vector<std::string> items :
-         {std::vector<std::string>{"sm", "ze", "sm"}, {"ve bi", "-sm", "bi"}, {"me", "ro ze", "about 6.5"}}) {
+    for (std::vector<std::string> items : {std::vector<std::string>{"sm", "ze", "sm"},
+                                           {"ve bi", "-sm", "bi"},
+                                           {"me", "ro ze", "about 6.5"}}) {
         Rule rule(true);
         rule.items = items;
         rules.insert(rule);
@@ -98,7 +99,8 @@ std::string checked()
 {
     CLinguisticSettings unit(0, 1);
     std::string text;
-    for (const char* expr : {"about 0.25", "about   0.50 or sm", "about 1.5", "ve sm and about 2.5e-1"}) {
+    for (const char* expr :
+         {"about 0.25", "about   0.50 or sm", "about 1.5", "ve sm and about 2.5e-1"}) {
         std::unique_ptr<ESyntax> e(unit.checkSyntax(expr));
         text += std::string(expr) + ": " + (e ? e->m_msg : "sound") + " at "
             + std::to_string(e ? e->m_pos : -1);
