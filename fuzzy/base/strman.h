@@ -18,6 +18,9 @@ inline int code(char c) { return static_cast<signed char>(c); }
 inline bool isBlank(char c) { return code(c) >= 1 && code(c) <= 32; }
 inline bool isHigh(char c) { return code(c) < 0; }
 inline bool isNl(char c) { return c == '\n' || c == '\r'; }
+// White space of the C locale, as the C library's number readers skip it:
+// blank, tab, line feed, vertical tab, form feed, carriage return.
+inline bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 } // namespace TextBytes
 
 bool is_nl(const char* p);

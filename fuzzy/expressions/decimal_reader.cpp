@@ -3,13 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzzy/base/strman.h"
 #include "numerics/text/c_locale.h"
 
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// White space of the C locale.
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 } // namespace
 
 int readDecimal(const char* s, double* value)
@@ -51,7 +49,7 @@ int readDecimal(const char* s, double* value)
 int readDecimalAfterSpace(const char* s, double* value)
 {
     int i = 0;
-    while (isSpace(s[i]))
+    while (TextBytes::isCSpace(s[i]))
         ++i;
     const int length = readDecimal(s + i, value);
     return length > 0 ? i + length : 0;
