@@ -10,7 +10,7 @@
 # a run repeats what the last one explored; set another seed to explore anew.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" fuzz
 seconds="${1:-30}"
 dir="$root/build-fuzz"
 jobs="${PALVEX_JOBS:-$(nproc)}"

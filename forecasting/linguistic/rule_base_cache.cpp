@@ -35,16 +35,21 @@ RuleBaseCache::RuleBaseCache(std::size_t c) : capacity(c > 0 ? c : 1) { }
 yasper::ptr<CRuleBase> RuleBaseCache::learn(const doubleMatrix& m)
 {
     std::string key = key_of(m);
-    auto found = byMatrix.find(key);
+    auto found = byMatrix.find(std::string_view(key));
     if (found != byMatrix.end()) {
         recent.splice(recent.begin(), recent, found->second);
         return found->second->second;
     }
     yasper::ptr<CRuleBase> base = learn_rule_base(m);
     recent.emplace_front(std::move(key), base);
-    byMatrix.emplace(recent.front().first, recent.begin());
+    try {
+        byMatrix.emplace(std::string_view(recent.front().first), recent.begin());
+    } catch (...) {
+        recent.pop_front();
+        throw;
+    }
     if (recent.size() > capacity) {
-        byMatrix.erase(recent.back().first);
+        byMatrix.erase(std::string_view(recent.back().first));
         recent.pop_back();
     }
     return base;

@@ -8,6 +8,12 @@
 // base learned before. Matrices are equal when their shapes and every value
 // agree bit for bit. The cache holds at most `capacity` bases, dropping the
 // least recently used one; the models share the bases they hold.
+//
+// Each fuzzy model keeps a TrainingMemo besides (training_memo.h): the memo
+// answers a model handed the same values again before it builds its matrix
+// and keeps the forecasts it inferred, while this cache answers models that
+// differ but learn from equal matrices. Either alone makes the analysis of
+// the sample series about a fifth slower.
 
 #include "numerics/core/yasper.h"
 #include "numerics/linalg/double_matrix.h"
@@ -15,6 +21,7 @@
 #include <cstddef>
 #include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -39,7 +46,8 @@ private:
     using Entry = std::pair<std::string, yasper::ptr<CRuleBase>>;
     std::size_t capacity;
     std::list<Entry> recent; // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> byMatrix;
+    // Keyed by views of the entries' keys, so that a matrix is held once.
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> byMatrix;
 };
 
 } // namespace data

@@ -5,6 +5,12 @@
 // series' components), and learning a rule base is the costly part of their
 // evaluation, so the base forecaster learns once per set of values and looks
 // the result up for the others. Values match only when equal bit for bit.
+//
+// The memo is the model's own: a hit skips building the learning matrix,
+// and the linguistic models keep their forecasts in it too. The analyzer's
+// RuleBaseCache (rule_base_cache.h) shares bases between models that learn
+// from equal matrices. Either alone makes the analysis of the sample series
+// about a fifth slower.
 
 #include "numerics/linalg/double_vector.h"
 

@@ -3,20 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <string>
 #include <vector>
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/fuzzy_assert.h"
+#include "numerics/text/c_locale.h"
 
 namespace {
 
-// The byte as a signed code, whatever the signedness of char.
-inline int code(char c) { return static_cast<signed char>(c); }
-inline bool isBlank(char c) { return code(c) >= 1 && code(c) <= 32; }
-inline bool isHigh(char c) { return code(c) < 0; }
-inline bool isNl(char c) { return c == '\n' || c == '\r'; }
+using TextBytes::code;
+using TextBytes::isBlank;
+using TextBytes::isHigh;
+using TextBytes::isNl;
 
 char* copyRange(const char* start, const char* end)
 {
@@ -26,13 +25,6 @@ char* copyRange(const char* start, const char* end)
         std::memcpy(s, start, n);
     s[n] = '\0';
     return s;
-}
-
-// Numbers in engine texts never depend on the process locale.
-locale_t cLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
 }
 
 } // namespace
@@ -134,6 +126,29 @@ char*& trimspaces(char*& s)
     return s;
 }
 
+const char* blockStart(const char* start, const char* end)
+{
+    while (start < end && isBlank(*start) && !isNl(*start))
+        ++start;
+    if (start < end && isNl(*start)) {
+        bool pair = start + 1 < end && isNl(start[1]) && start[1] != start[0];
+        start += pair ? 2 : 1;
+    }
+    return start;
+}
+
+const char* blockEnd(const char* start, const char* end)
+{
+    while (end > start && isBlank(end[-1]) && !isNl(end[-1]))
+        --end;
+    if (end > start && isNl(end[-1])) {
+        --end;
+        if (end > start && isNl(end[-1]) && end[-1] != end[0])
+            --end;
+    }
+    return end;
+}
+
 char*& newstr(char*& out, const char* start, const char* end)
 {
     if (end == nullptr) {
@@ -154,11 +169,8 @@ char*& newstrBetw(char*& out, const char* text, const char* tag, const char* end
             return out;
         throw new ESyntax((std::string("missing: ") + tag).c_str(), 0, text);
     }
-    const char* start = found + std::strlen(tag);
-    while (isBlank(*start) && !isNl(*start))
-        ++start;
-    if (isNl(start[0]))
-        start += (isNl(start[1]) && start[1] != start[0]) ? 2 : 1;
+    const char* afterTag = found + std::strlen(tag);
+    const char* start = blockStart(afterTag, afterTag + std::strlen(afterTag));
 
     if (endTag == nullptr)
         return newstr(out, start, nullptr);
@@ -169,16 +181,8 @@ char*& newstrBetw(char*& out, const char* text, const char* tag, const char* end
             return out;
         throw new ESyntax((std::string("missing: ") + endTag).c_str(), 0, text);
     }
-    // Drop the blanks and one line break before the end tag, never reaching
-    // back past the start: nothing but blanks between the tags is empty.
-    while (end > start && isBlank(end[-1]) && !isNl(end[-1]))
-        --end;
-    if (end > start && isNl(end[-1])) {
-        --end;
-        if (end > start && isNl(end[-1]) && end[-1] != end[0])
-            --end;
-    }
-    out = copyRange(start, end);
+    // Nothing but blanks between the tags is empty.
+    out = copyRange(start, blockEnd(start, end));
     return out;
 }
 
@@ -320,8 +324,8 @@ int readReals(const char* s, double* out, int n, bool exact)
     while (count < n) {
         spaces(p);
         char* end = nullptr;
-        const double value = exact ? strtod_l(p, &end, cLocale())
-                                   : static_cast<double>(strtof_l(p, &end, cLocale()));
+        const double value = exact ? strtod_l(p, &end, norva::c_locale())
+                                   : static_cast<double>(strtof_l(p, &end, norva::c_locale()));
         if (end == p)
             break;
         char* before = p;

@@ -11,6 +11,18 @@
 // Every string returned as new is allocated with new[] and released by the
 // caller with delete[] (delWords for word arrays).
 
+// The byte tests of these routines, for scanners of the same texts.
+namespace TextBytes {
+// The byte as a signed code, whatever the signedness of char.
+inline int code(char c) { return static_cast<signed char>(c); }
+inline bool isBlank(char c) { return code(c) >= 1 && code(c) <= 32; }
+inline bool isHigh(char c) { return code(c) < 0; }
+inline bool isNl(char c) { return c == '\n' || c == '\r'; }
+// White space of the C locale, as the C library's number readers skip it:
+// blank, tab, line feed, vertical tab, form feed, carriage return.
+inline bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+} // namespace TextBytes
+
 bool is_nl(const char* p);
 char*& spaces(char*& p);
 char*& skipnl(char*& p);
@@ -25,6 +37,11 @@ char*& nextname(char*& p);
 int wcnt2nl(char* p);
 int namecnt2nl(char* p);
 char*& trimspaces(char*& s);
+// A block's text in [start, end) begins after the blanks and one line break
+// at its start and ends before the blanks and one line break at its end.
+// Neither moves past the other bound.
+const char* blockStart(const char* start, const char* end);
+const char* blockEnd(const char* start, const char* end);
 
 // out = new copy of [start, end); with end NULL the copy ends at the first
 // comma or byte below 32.

@@ -72,8 +72,13 @@ bool isConstant(const double* mu, int from, int to)
     return true;
 }
 
-int findFSTypeForSimpleDEE(const double* mu, int n, int sym, int& firstAbove, int& lastAbove,
-                           int& firstMax, int& lastMax)
+namespace {
+
+// The shape of both analyses: strict (findFSType) asks of a maximum at a
+// side that the degrees fall away from it, the simple one only that the
+// degrees on the other half are constant.
+int shapeOf(const double* mu, int n, int sym, bool strict, int& firstAbove, int& lastAbove,
+            int& firstMax, int& lastMax)
 {
     const Extent e(mu, n);
     firstAbove = e.firstAbove;
@@ -86,14 +91,18 @@ int findFSTypeForSimpleDEE(const double* mu, int n, int sym, int& firstAbove, in
         return FS_ONEPOINT;
     const int half = n / 2;
     if (sym == 1 && mu[half] == e.mx) {
-        if (isConstant(mu, 0, half - 1))
+        if (strict ? half >= 1 && mu[half - 1] == e.mn && isNonIncreasing(mu, half, n - 1)
+                    && isNonDecreasing(mu, 0, half - 1)
+                   : isConstant(mu, 0, half - 1))
             return FS_LEFT;
-        if (isConstant(mu, half + 1, n - 1))
+        if (strict ? half + 1 < n && mu[half + 1] == e.mn && isNonDecreasing(mu, 0, half)
+                    && isNonIncreasing(mu, half + 1, n - 1)
+                   : isConstant(mu, half + 1, n - 1))
             return FS_RIGHT;
     }
-    if (mu[0] == e.mx)
+    if (mu[0] == e.mx && (!strict || isNonIncreasing(mu, 0, n - 1)))
         return FS_LEFT;
-    if (mu[n - 1] == e.mx)
+    if (mu[n - 1] == e.mx && (!strict || isNonDecreasing(mu, 0, n - 1)))
         return FS_RIGHT;
     if (mu[firstMax] == e.mx && isNonIncreasing(mu, firstMax, n - 1)
         && isNonDecreasing(mu, 0, firstMax))
@@ -101,35 +110,18 @@ int findFSTypeForSimpleDEE(const double* mu, int n, int sym, int& firstAbove, in
     return FS_OTHER;
 }
 
+} // namespace
+
+int findFSTypeForSimpleDEE(const double* mu, int n, int sym, int& firstAbove, int& lastAbove,
+                           int& firstMax, int& lastMax)
+{
+    return shapeOf(mu, n, sym, false, firstAbove, lastAbove, firstMax, lastMax);
+}
+
 int findFSType(const double* mu, int n, int sym, int& firstAbove, int& lastAbove, int& firstMax,
                int& lastMax)
 {
-    const Extent e(mu, n);
-    firstAbove = e.firstAbove;
-    lastAbove = e.lastAbove;
-    firstMax = e.firstMax;
-    lastMax = e.lastMax;
-    if (e.mn == e.mx)
-        return FS_CONSTANT;
-    if (firstAbove == lastAbove)
-        return FS_ONEPOINT;
-    const int half = n / 2;
-    if (sym == 1 && mu[half] == e.mx) {
-        if (half >= 1 && mu[half - 1] == e.mn && isNonIncreasing(mu, half, n - 1)
-            && isNonDecreasing(mu, 0, half - 1))
-            return FS_LEFT;
-        if (half + 1 < n && mu[half + 1] == e.mn && isNonDecreasing(mu, 0, half)
-            && isNonIncreasing(mu, half + 1, n - 1))
-            return FS_RIGHT;
-    }
-    if (mu[0] == e.mx && isNonIncreasing(mu, 0, n - 1))
-        return FS_LEFT;
-    if (mu[n - 1] == e.mx && isNonDecreasing(mu, 0, n - 1))
-        return FS_RIGHT;
-    if (mu[firstMax] == e.mx && isNonIncreasing(mu, firstMax, n - 1)
-        && isNonDecreasing(mu, 0, firstMax))
-        return FS_PEAK;
-    return FS_OTHER;
+    return shapeOf(mu, n, sym, true, firstAbove, lastAbove, firstMax, lastMax);
 }
 
 double CenterOfGravity(const double* mu, int n, int from, int to)

@@ -1,20 +1,13 @@
 #include "fuzzy/expressions/decimal_reader.h"
 
 #include <cstdlib>
-#include <locale.h>
 #include <string>
+
+#include "fuzzy/base/strman.h"
+#include "numerics/text/c_locale.h"
 
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// White space of the C locale.
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-locale_t cLocale()
-{
-    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
-}
 } // namespace
 
 int readDecimal(const char* s, double* value)
@@ -48,7 +41,7 @@ int readDecimal(const char* s, double* value)
     }
     if (value) {
         const std::string text(s, static_cast<size_t>(i));
-        *value = strtod_l(text.c_str(), nullptr, cLocale());
+        *value = strtod_l(text.c_str(), nullptr, norva::c_locale());
     }
     return i;
 }
@@ -56,7 +49,7 @@ int readDecimal(const char* s, double* value)
 int readDecimalAfterSpace(const char* s, double* value)
 {
     int i = 0;
-    while (isSpace(s[i]))
+    while (TextBytes::isCSpace(s[i]))
         ++i;
     const int length = readDecimal(s + i, value);
     return length > 0 ? i + length : 0;

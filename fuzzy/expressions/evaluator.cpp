@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -125,7 +124,7 @@ public:
                 double x = 0;
                 const int length = readDecimalAfterSpace(m_cur, &x);
                 if (length == 0) {
-                    while (std::isspace(static_cast<unsigned char>(*m_cur)))
+                    while (TextBytes::isCSpace(*m_cur))
                         ++m_cur;
                     fail("Number expected");
                 }

@@ -1,6 +1,5 @@
-#include <cctype>
-
 #include "fuzzy/base/errors.h"
+#include "fuzzy/base/strman.h"
 #include "fuzzy/descriptions/tesk_settings.h"
 #include "fuzzy/expressions/decimal_reader.h"
 
@@ -8,20 +7,20 @@ namespace {
 
 [[noreturn]] void fail(const char* message) { throw new ESyntax(message, 0, nullptr); }
 
-bool isWhite(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+using TextBytes::isCSpace;
 
 // Leading white space goes, a run of white space that starts with a blank
 // becomes one blank, a trailing blank goes.
 void comprspc(char* text)
 {
     const char* r = text;
-    while (isWhite(*r))
+    while (isCSpace(*r))
         ++r;
     char* w = text;
     while (*r) {
         if (*r == ' ') {
             *w++ = ' ';
-            while (isWhite(*r))
+            while (isCSpace(*r))
                 ++r;
         } else {
             *w++ = *r++;

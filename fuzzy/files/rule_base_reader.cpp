@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <locale.h>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,18 +27,13 @@
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/param_sets.h"
 #include "fuzzy/sets/universe.h"
+#include "numerics/text/c_locale.h"
 
 namespace {
 
-locale_t cLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
-}
-
-inline int code(char c) { return static_cast<signed char>(c); }
-inline bool isBlank(char c) { return code(c) >= 1 && code(c) <= 32; }
-inline bool isNl(char c) { return c == '\n' || c == '\r'; }
+using TextBytes::code;
+using TextBytes::isBlank;
+using TextBytes::isNl;
 
 [[noreturn]] void fail(const char* msg, const char* text = nullptr)
 {
@@ -94,7 +88,7 @@ int readInt(const char* p)
     return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
 
-double readDouble(const char* p) { return strtod_l(skipBlanks(p), nullptr, cLocale()); }
+double readDouble(const char* p) { return strtod_l(skipBlanks(p), nullptr, norva::c_locale()); }
 
 bool startsWith(const char* text, const char* prefix)
 {
@@ -112,20 +106,8 @@ const char* after(const char* text, const char* key)
 // ends.
 std::string trimmedBlock(const char* start, const char* end)
 {
-    while (start < end && isBlank(*start) && !isNl(*start))
-        ++start;
-    if (start < end && isNl(*start)) {
-        bool pair = start + 1 < end && isNl(start[1]) && start[1] != start[0];
-        start += pair ? 2 : 1;
-    }
-    while (end > start && isBlank(end[-1]) && !isNl(end[-1]))
-        --end;
-    if (end > start && isNl(end[-1])) {
-        --end;
-        if (end > start && isNl(end[-1]) && end[-1] != end[0])
-            --end;
-    }
-    return std::string(start, end);
+    start = blockStart(start, end);
+    return std::string(start, blockEnd(start, end));
 }
 
 // A name from p up to a comma or a control byte. A byte of 128 to 255

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -29,6 +28,7 @@
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/param_sets.h"
 #include "fuzzy/sets/universe.h"
+#include "numerics/text/c_locale.h"
 
 namespace rb_file {
 
@@ -69,13 +69,7 @@ namespace {
 
 using rb_file::formatNumber;
 
-locale_t cLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
-}
-
-double readBack(const std::string& s) { return strtod_l(s.c_str(), nullptr, cLocale()); }
+double readBack(const std::string& s) { return strtod_l(s.c_str(), nullptr, norva::c_locale()); }
 
 [[noreturn]] void refuse(const char* what, const std::string& text)
 {

@@ -32,6 +32,37 @@ template <class Visit> void forEachCombination(CRuleBase& rb, Visit visit)
 
 double inputDegree(InfInput x, int i, int k) { return x.sets()[i]->getMembDegI(&k); }
 
+// What both inferences work on: the result set (new, all zero), the rules'
+// consequent rows, room for the rules' antecedent degrees at one
+// combination and for one row of result degrees.
+struct Workspace {
+    explicit Workspace(CRuleBase& rb)
+        : R(newSuccedentSet(rb)), n(R->m_totalMembNum), nAnt(rb.nAntVar()), rules(rb.nRules()),
+          s(static_cast<size_t>(rules)), row(static_cast<size_t>(n)),
+          cons(static_cast<size_t>(rules))
+    {
+        for (int r = 0; r < rules; ++r)
+            cons[r] = consequentRow(rb, r, n);
+    }
+
+    CFuzzyDiscreteSet* R;
+    const int n;
+    const int nAnt;
+    const int rules;
+    std::vector<double> s;
+    std::vector<double> row;
+    std::vector<DegreeRow> cons;
+};
+
+// step(w, k) for every combination k; returns the result set, temporary.
+template <class Step> CFuzzyDiscreteSet* inferOverCombinations(CRuleBase& rb, Step step)
+{
+    Workspace w(rb);
+    forEachCombination(rb, [&](const int* k) { step(w, k); });
+    w.R->setTemp();
+    return w.R;
+}
+
 } // namespace
 
 int GetNextIndex(int n, int* sizes, int* index)
@@ -48,64 +79,45 @@ int GetNextIndex(int n, int* sizes, int* index)
 CFuzzyDiscreteSet* LZadInfFuz(CRuleBase& rb, InfInput x)
 {
     static const CMinTNorm minimum;
-    CFuzzyDiscreteSet* R = newSuccedentSet(rb);
-    const int n = R->m_totalMembNum;
-    const int nAnt = rb.nAntVar();
-    const int rules = rb.nRules();
-    std::vector<double> s(static_cast<size_t>(rules));
-    std::vector<DegreeRow> cons(static_cast<size_t>(rules));
-    for (int r = 0; r < rules; ++r)
-        cons[r] = consequentRow(rb, r, n);
-    forEachCombination(rb, [&](const int* k) {
+    return inferOverCombinations(rb, [&](Workspace& w, const int* k) {
         double a = inputDegree(x, 0, k[0]);
-        for (int i = 1; i < nAnt; ++i) {
+        for (int i = 1; i < w.nAnt; ++i) {
             const double d = inputDegree(x, i, k[i]);
             if (d < a)
                 a = d;
         }
-        for (int r = 0; r < rules; ++r) {
+        for (int r = 0; r < w.rules; ++r) {
             double m = rb.getAntMembDeg(0, r, k[0]);
-            for (int i = 1; i < nAnt; ++i) {
+            for (int i = 1; i < w.nAnt; ++i) {
                 const double d = rb.getAntMembDeg(i, r, k[i]);
                 if (d < m)
                     m = d;
             }
-            s[r] = m;
+            w.s[r] = m;
         }
-        for (int j = 0; j < n; ++j) {
+        for (int j = 0; j < w.n; ++j) {
             double t = 0;
-            for (int r = 0; r < rules; ++r) {
+            for (int r = 0; r < w.rules; ++r) {
                 if (!enabled(rb, r))
                     continue;
-                const double u = minimum(s[r], cons[r](j));
+                const double u = minimum(w.s[r], w.cons[r](j));
                 if (u > t)
                     t = u;
             }
             t = minimum(a, t);
-            if (t > R->m_membDeg[j])
-                R->m_membDeg[j] = t;
+            if (t > w.R->m_membDeg[j])
+                w.R->m_membDeg[j] = t;
         }
     });
-    R->setTemp();
-    return R;
 }
 
 CFuzzyDiscreteSet* LLogInfFuz(CRuleBase& rb, InfInput x)
 {
     static const CLukasiewiczImplication I;
     static const CMinTNorm minimum;
-    CFuzzyDiscreteSet* R = newSuccedentSet(rb);
-    const int n = R->m_totalMembNum;
-    const int nAnt = rb.nAntVar();
-    const int rules = rb.nRules();
-    std::vector<double> s(static_cast<size_t>(rules));
-    std::vector<double> t(static_cast<size_t>(n));
-    std::vector<DegreeRow> cons(static_cast<size_t>(rules));
-    for (int r = 0; r < rules; ++r)
-        cons[r] = consequentRow(rb, r, n);
-    forEachCombination(rb, [&](const int* k) {
+    return inferOverCombinations(rb, [&](Workspace& w, const int* k) {
         double a = inputDegree(x, 0, k[0]);
-        for (int i = 1; i < nAnt && a != 0; ++i) {
+        for (int i = 1; i < w.nAnt && a != 0; ++i) {
             const double d = inputDegree(x, i, k[i]);
             if (d == 0)
                 a = 0;
@@ -114,39 +126,38 @@ CFuzzyDiscreteSet* LLogInfFuz(CRuleBase& rb, InfInput x)
         }
         if (a == 0)
             return;
-        for (int j = 0; j < n; ++j)
+        std::vector<double>& t = w.row;
+        for (int j = 0; j < w.n; ++j)
             t[j] = 1;
-        for (int r = 0; r < rules; ++r) {
+        for (int r = 0; r < w.rules; ++r) {
             double m = rb.getAntMembDeg(0, r, k[0]);
-            for (int i = 1; i < nAnt && m != 0; ++i) {
+            for (int i = 1; i < w.nAnt && m != 0; ++i) {
                 const double d = rb.getAntMembDeg(i, r, k[i]);
                 if (d == 0)
                     m = 0;
                 else if (d < m)
                     m = d;
             }
-            s[r] = m;
+            w.s[r] = m;
         }
-        for (int r = 0; r < rules; ++r) {
+        for (int r = 0; r < w.rules; ++r) {
             if (!enabled(rb, r))
                 continue;
-            for (int j = 0; j < n; ++j) {
+            for (int j = 0; j < w.n; ++j) {
                 if (t[j] == 0)
                     continue;
-                const double B = cons[r](j);
+                const double B = w.cons[r](j);
                 if (B != 1)
-                    t[j] = minimum(t[j], I(s[r], B));
+                    t[j] = minimum(t[j], I(w.s[r], B));
             }
         }
-        for (int j = 0; j < n; ++j) {
-            if (R->m_membDeg[j] == 1)
+        for (int j = 0; j < w.n; ++j) {
+            if (w.R->m_membDeg[j] == 1)
                 continue;
             const double v = a + t[j] - 1;
             const double u = v > 0 ? v : 0;
-            if (u > R->m_membDeg[j])
-                R->m_membDeg[j] = u;
+            if (u > w.R->m_membDeg[j])
+                w.R->m_membDeg[j] = u;
         }
     });
-    R->setTemp();
-    return R;
 }

@@ -24,11 +24,6 @@ void delete_rule_groups(RuleGroups* groups)
 
 namespace {
 
-struct GroupsDeleter {
-    void operator()(RuleGroups* groups) const { delete_rule_groups(groups); }
-};
-using GroupsPtr = std::unique_ptr<RuleGroups, GroupsDeleter>;
-
 bool is_evaluative_atom(int atom) { return atom >= AT_SMALL && atom <= AT_BIG; }
 
 // Groups of rules that stand in relation to the group's first rule: each

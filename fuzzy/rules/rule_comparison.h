@@ -4,6 +4,8 @@
 
 #include "fuzzy/rules/rule_base.h"
 
+#include <memory>
+
 namespace norva::fuzzy {
 
 // The plain search of CRuleBase::findIdenticalRules: every later rule is
@@ -16,5 +18,11 @@ RuleGroups* find_identical_rules_plain(CRuleBase& rb, int relation);
 
 // Deletes a group list and its lists; NULL is left alone.
 void delete_rule_groups(RuleGroups* groups);
+
+// A group list owned by the holder.
+struct GroupsDeleter {
+    void operator()(RuleGroups* groups) const { delete_rule_groups(groups); }
+};
+using GroupsPtr = std::unique_ptr<RuleGroups, GroupsDeleter>;
 
 } // namespace norva::fuzzy

@@ -4,7 +4,6 @@
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_list.h"
-#include "fuzzy/rules/rule_list_index.h"
 #include "fuzzy/rules/rule_merging.h"
 #include "fuzzy/sets/universe.h"
 #include "numerics/linalg/double_matrix.h"
@@ -144,8 +143,9 @@ bool reads_back(const CLingTerm& t, const CLinguisticSettings& s)
     }
 }
 
-// The rules of create_rules as a list free of equal rules, in row order.
-// Returns whether every text reads back as the term it was written from.
+// The rules of create_rules, in row order, added to rules (a unique list,
+// so that repeated rows count once). Returns whether every text reads back
+// as the term it was written from.
 bool learn_rule_list(CRuleBase* rb, const doubleMatrix& m, const std::vector<int>& kinds, int mode,
                      Rules& rules)
 {
@@ -174,7 +174,6 @@ bool learn_rule_list(CRuleBase* rb, const doubleMatrix& m, const std::vector<int
     }
 
     bool readBack = true;
-    RuleListIndex index(rules);
     for (unsigned row = 0; row < m.nRows(); ++row) {
         const doubleSubVector values = m[row];
         Rule rule(true);
@@ -187,7 +186,7 @@ bool learn_rule_list(CRuleBase* rb, const doubleMatrix& m, const std::vector<int
                 readBack = false;
             rule.items.emplace_back(buf);
         }
-        index.insert(rule);
+        rules.insert(rule);
     }
     return readBack;
 }
@@ -201,7 +200,7 @@ bool learn_rule_list(CRuleBase* rb, const doubleMatrix& m, const std::vector<int
 Rules merge_learned_list(CRuleBase* rb, const Rules& rules)
 {
     const std::size_t nAnt = static_cast<std::size_t>(rb->nAntVar());
-    std::unordered_map<std::vector<std::string>, std::size_t, RuleListIndex::ItemsHash> groupOf;
+    std::unordered_map<std::vector<std::string>, std::size_t, RuleItemsHash> groupOf;
     std::vector<std::vector<std::size_t>> groups;
     std::vector<int> groupOfRule(rules.size());
     std::vector<std::string> antecedents;
@@ -218,8 +217,7 @@ Rules merge_learned_list(CRuleBase* rb, const Rules& rules)
 
     CLinguisticSettings* s = dynamic_cast<CLinguisticSettings*>(rb->getVarSet(-1));
     MergedConsequent consequent(*s);
-    Rules merged(false);
-    RuleListIndex index(merged);
+    Rules merged(true);
     std::vector<const char*> texts;
     for (const std::vector<std::size_t>& group : groups) {
         if (group.size() < 2)
@@ -231,14 +229,14 @@ Rules merge_learned_list(CRuleBase* rb, const Rules& rules)
         const Rule& last = rules[group.back()];
         rule.items.assign(last.items.begin(), last.items.begin() + nAnt);
         rule.items.push_back(consequent(texts));
-        index.insert(rule);
+        merged.insert(rule);
     }
     for (std::size_t r = 0; r < rules.size(); ++r) {
         if (groups[groupOfRule[r]].size() >= 2)
             continue;
         Rule rule(true);
         rule.items = rules[r].items;
-        index.insert(rule);
+        merged.insert(rule);
     }
     return merged;
 }
@@ -247,8 +245,7 @@ Rules merge_learned_list(CRuleBase* rb, const Rules& rules)
 
 void create_rules(CRuleBase* rb, const doubleMatrix& m, std::vector<int>& kinds, int mode)
 {
-    // Unique, as learning needs; the index keeps it so.
-    Rules rules(false);
+    Rules rules(true);
     learn_rule_list(rb, m, kinds, mode, rules);
     rb->setRules(rules);
 }
@@ -270,7 +267,7 @@ CRuleBase* create_rulebase(const doubleMatrix& m)
     }
     universe.reset();
     try {
-        Rules rules(false);
+        Rules rules(true);
         if (learn_rule_list(rb.get(), m, kinds, 2, rules)) {
             rb->setRules(merge_learned_list(rb.get(), rules));
         } else {

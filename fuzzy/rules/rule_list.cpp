@@ -1,22 +1,40 @@
 #include "rule_list.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <locale>
 #include <sstream>
 
 #include "fuzzy/base/replacing_file.h"
 
+std::size_t RuleItemsHash::operator()(const std::vector<std::string>& items) const
+{
+    std::size_t h = items.size();
+    for (const std::string& s : items)
+        h = h * 1000003u ^ std::hash<std::string>()(s);
+    return h;
+}
+
 int Rules::insert(const Rule& rule)
 {
-    if (unique) {
-        auto found = std::find(rules.begin(), rules.end(), rule);
-        if (found != rules.end()) {
-            found->incAmount();
+    if (!unique) {
+        rules.push_back(rule);
+        return 1;
+    }
+    const std::size_t hash = RuleItemsHash()(rule.items);
+    auto range = byHash.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it)
+        if (rules[it->second] == rule) {
+            rules[it->second].incAmount();
             return 0;
         }
-    }
     rules.push_back(rule);
+    try {
+        byHash.emplace(hash, rules.size() - 1);
+    } catch (...) {
+        rules.pop_back();
+        throw;
+    }
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Rules carried as texts between learning, the rule base, merging and
@@ -24,12 +25,19 @@ struct Rule {
     bool operator!=(const Rule& other) const { return !(*this == other); }
 };
 
+// A hash of a rule's texts (or of any list of texts).
+struct RuleItemsHash {
+    std::size_t operator()(const std::vector<std::string>& items) const;
+};
+
 // An ordered list of rules. In unique mode a rule equal to one already
-// listed is not stored again: the first equal one counts it instead.
+// listed is not stored again: the first equal one counts it instead. The
+// list finds that rule through a hash of the listed rules' texts, so
+// filling a unique list takes no pass over it per rule. Listed rules are
+// read only; insert is the one way to change the list.
 class Rules {
 public:
     using container = std::deque<Rule>;
-    using iterator = container::iterator;
     using const_iterator = container::const_iterator;
 
     explicit Rules(bool unique) : unique(unique) { }
@@ -47,16 +55,16 @@ public:
     bool isUnique() const { return unique; }
     std::size_t size() const { return rules.size(); }
     bool empty() const { return rules.empty(); }
-    Rule& operator[](std::size_t i) { return rules[i]; }
     const Rule& operator[](std::size_t i) const { return rules[i]; }
-    iterator begin() { return rules.begin(); }
-    iterator end() { return rules.end(); }
     const_iterator begin() const { return rules.begin(); }
     const_iterator end() const { return rules.end(); }
 
 private:
     container rules;
     bool unique;
+    // In unique mode, the position of every listed rule by the hash of its
+    // texts.
+    std::unordered_multimap<std::size_t, std::size_t> byHash;
 };
 
 // Each item followed by a tab, then the amount; no line end.

@@ -4,7 +4,6 @@
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_comparison.h"
 #include "fuzzy/rules/rule_list.h"
-#include "fuzzy/rules/rule_list_index.h"
 
 #include <charconv>
 #include <memory>
@@ -23,10 +22,6 @@ std::string about_text(double x)
         = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 6);
     return "about " + std::string(buf, r.ptr);
 }
-
-struct GroupsDeleter {
-    void operator()(RuleGroups* groups) const { delete_rule_groups(groups); }
-};
 
 } // namespace
 
@@ -60,7 +55,7 @@ std::string MergedConsequent::operator()(const std::vector<const char*>& texts)
 
 int CRuleBase::mergeInconsistentRules(int)
 {
-    std::unique_ptr<RuleGroups, norva::fuzzy::GroupsDeleter> groups(findIdenticalRules(1));
+    norva::fuzzy::GroupsPtr groups(findIdenticalRules(1));
     if (!groups)
         return 0;
     // The merged rule has one consequent, and "about" needs the evaluative
@@ -76,9 +71,8 @@ int CRuleBase::mergeInconsistentRules(int)
     const int n = nRules();
     const int nAnt = nAntVar();
     std::vector<char> kept(n, 1);
-    // Unique, as the merge needs; the index keeps it so.
-    Rules rules(false);
-    RuleListIndex index(rules);
+    // Unique, as the merge needs.
+    Rules rules(true);
     std::vector<const char*> texts;
     for (int g = 0; g < groups->GetSize(); ++g) {
         const CArray<int, int>& group = *(*groups)[g];
@@ -92,7 +86,7 @@ int CRuleBase::mergeInconsistentRules(int)
         for (int k = 0; k < nAnt; ++k)
             rule.items.emplace_back(getAntExpression(k, last));
         rule.items.push_back(consequent(texts));
-        index.insert(rule);
+        rules.insert(rule);
     }
     for (int r = 0; r < n; ++r) {
         if (!kept[r])
@@ -101,7 +95,7 @@ int CRuleBase::mergeInconsistentRules(int)
         for (int k = 0; k < nAnt; ++k)
             rule.items.emplace_back(getAntExpression(k, r));
         rule.items.emplace_back(getSucExpression(0, r));
-        index.insert(rule);
+        rules.insert(rule);
     }
     groups.reset();
     setRules(rules);

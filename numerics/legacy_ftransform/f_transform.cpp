@@ -1,8 +1,8 @@
 #include "numerics/legacy_ftransform/f_transform.h"
 
-#include <clocale>
 #include <cstdio>
-#include <locale.h>
+
+#include "numerics/text/c_locale.h"
 
 TFTransform::TFTransform(int dims, TCoverInfo* infos)
     : m_dims(dims), m_node(new int[dims > 0 ? dims : 0]()),
@@ -89,38 +89,13 @@ double TFTransform::getNodeValueOfCover(int dim, int node)
     return m_coverings[dim]->getNodeValue(node);
 }
 
-namespace {
-// Formats numbers in the C locale for the life of the guard, whatever the
-// process locale is; only this thread is affected.
-class CNumericLocale {
-public:
-    CNumericLocale() : m_c(newlocale(LC_ALL_MASK, "C", locale_t(0)))
-    {
-        if (m_c != locale_t(0))
-            m_previous = uselocale(m_c);
-    }
-    ~CNumericLocale()
-    {
-        if (m_c != locale_t(0)) {
-            uselocale(m_previous);
-            freelocale(m_c);
-        }
-    }
-    CNumericLocale(const CNumericLocale&) = delete;
-    CNumericLocale& operator=(const CNumericLocale&) = delete;
-
-private:
-    locale_t m_c;
-    locale_t m_previous = locale_t(0);
-};
-} // namespace
-
 int TFTransform::saveToFile(const char* path)
 {
     std::FILE* f = std::fopen(path, "w");
     if (f == nullptr)
         return 0;
-    CNumericLocale cLocale;
+    // Numbers in the C locale, whatever the process locale is.
+    const norva::ThreadCLocale cLocale;
     std::fprintf(f, "dimensions: %d\n\n", m_dims);
     for (int d = 0; d < m_dims; ++d) {
         TFuzzyCovering& covering = *m_coverings[d];

@@ -2,6 +2,7 @@
 #include "forecasting/series/select.h"
 #include "forecasting/series/serie.h"
 #include "numerics/core/yasper.h"
+#include "support/make_vector.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,6 @@ namespace {
 using norva::data::CachedPredictor;
 using norva::data::Predictor;
 using norva::data::Serie;
-
-doubleVector vec(std::initializer_list<double> values)
-{
-    doubleVector v(static_cast<unsigned>(values.size()));
-    unsigned i = 0;
-    for (double x : values)
-        v[i++] = x;
-    return v;
-}
-
-std::vector<double> values_of(const doubleSubVector& v)
-{
-    std::vector<double> r;
-    for (unsigned i = 0; i < v.size(); ++i)
-        r.push_back(v[i]);
-    return r;
-}
 
 std::string out_of_range_text(Serie& s, unsigned t)
 {
@@ -79,7 +63,7 @@ TEST(Serie, IndexMessagesUseUnsigned32BitNumbers)
 {
     Serie empty;
     EXPECT_EQ(out_of_range_text(empty, 0), "Index 0 out of range <0, 4294967295>");
-    Serie five(vec({1, 2, 3, 4, 5}));
+    Serie five(make_vector({1, 2, 3, 4, 5}));
     EXPECT_EQ(out_of_range_text(five, 5), "Index 5 out of range <0, 4>");
     EXPECT_EQ(out_of_range_text(five, 4294967295u), "Index 4294967295 out of range <0, 4>");
     EXPECT_THROW(five.setValue(5, 1), std::out_of_range);
@@ -90,11 +74,11 @@ TEST(Serie, IndexMessagesUseUnsigned32BitNumbers)
 
 TEST(Serie, AssignmentReplacesValuesAndUntrainsPredictors)
 {
-    Serie s(vec({1, 2, 3}));
+    Serie s(make_vector({1, 2, 3}));
     s = s;
-    EXPECT_EQ(values_of(s.getValues()), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std_vector(s.getValues()), (std::vector<double>{1, 2, 3}));
 
-    CountingPredictor p(vec({5, 6}));
+    CountingPredictor p(make_vector({5, 6}));
     p.predict(1);
     ASSERT_EQ(p.trainings, 1);
     static_cast<Serie&>(p) = s; // a series assigned to a trained predictor
@@ -103,7 +87,7 @@ TEST(Serie, AssignmentReplacesValuesAndUntrainsPredictors)
     EXPECT_EQ(p.predict(0), 4);
     EXPECT_EQ(p.trainings, 2);
 
-    CountingPredictor q(vec({10}));
+    CountingPredictor q(make_vector({10}));
     q.predict(2);
     static_cast<CachedPredictor&>(q) = p; // values only: untrained, empty store
     EXPECT_EQ(q.end(), 3u);
@@ -116,7 +100,7 @@ TEST(Serie, TextForm)
     std::istringstream in("1 2 3 x 4");
     Serie s;
     in >> s;
-    EXPECT_EQ(values_of(s.getValues()), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std_vector(s.getValues()), (std::vector<double>{1, 2, 3}));
     std::ostringstream out;
     out << s;
     EXPECT_EQ(out.str(), "1 2 3\n");
@@ -124,7 +108,7 @@ TEST(Serie, TextForm)
 
 TEST(CachedPredictor, TrainsOnceAndCachesHorizonsInIncreasingOrder)
 {
-    CountingPredictor p(vec({1, 2, 10}));
+    CountingPredictor p(make_vector({1, 2, 10}));
     EXPECT_EQ(p.end(), 3u);
     EXPECT_EQ(p.getDescription(), "counting");
     EXPECT_EQ(p.getDescription(), "counting");
@@ -139,7 +123,7 @@ TEST(CachedPredictor, TrainsOnceAndCachesHorizonsInIncreasingOrder)
     EXPECT_EQ(p.computed.size(), 6u);
     EXPECT_EQ(p.trainings, 1);
 
-    p.setValues(vec({0}));
+    p.setValues(make_vector({0}));
     EXPECT_EQ(p.end(), 1u);
     EXPECT_EQ(p.predict(0), 1);
     EXPECT_EQ(p.trainings, 2);
@@ -153,7 +137,7 @@ TEST(CachedPredictor, TrainsOnceAndCachesHorizonsInIncreasingOrder)
 
 TEST(CachedPredictor, FailedTrainingIsRetried)
 {
-    CountingPredictor p(vec({1, 2}));
+    CountingPredictor p(make_vector({1, 2}));
     p.failingTrainings = 1;
     EXPECT_THROW(p.predict(0), std::runtime_error);
     EXPECT_EQ(p.predict(0), 3);
@@ -164,7 +148,7 @@ TEST(CachedPredictor, FailedTrainingIsRetried)
 
 TEST(CachedPredictor, FailedForecastKeepsOnlyComputedHorizons)
 {
-    CountingPredictor p(vec({1, 2}));
+    CountingPredictor p(make_vector({1, 2}));
     p.failAt = 3;
     EXPECT_THROW(p.predict(5), std::runtime_error);
     EXPECT_EQ(p.end(), 2u + 3u);
@@ -188,28 +172,29 @@ TEST(Select, CopiesAnIndexRange)
 {
     doubleVector v(10);
     v.ramp();
-    EXPECT_EQ(values_of(norva::data::select(v, 2, 7, 2)), (std::vector<double>{2, 4, 6}));
+    EXPECT_EQ(std_vector(norva::data::select(v, 2, 7, 2)), (std::vector<double>{2, 4, 6}));
     const doubleVector& cv = v;
-    EXPECT_EQ(values_of(norva::data::select(cv, 7, 10, 1)), (std::vector<double>{7, 8, 9}));
+    EXPECT_EQ(std_vector(norva::data::select(cv, 7, 10, 1)), (std::vector<double>{7, 8, 9}));
     EXPECT_EQ(norva::data::select(v, 3, 3, 1).size(), 0u);
     EXPECT_EQ(norva::data::select(v, 5, 3, 1).size(), 0u);
     EXPECT_THROW(norva::data::select(v, 0, 3, 0), std::domain_error);
-    EXPECT_EQ(values_of(norva::data::select(v, 0, 4294967295u, 4294967295u)),
+    EXPECT_EQ(std_vector(norva::data::select(v, 0, 4294967295u, 4294967295u)),
               (std::vector<double>{0}));
 }
 
 TEST(Select, ThroughSeriesAndPredictors)
 {
-    Serie s(vec({1, 2, 3, 4}));
-    EXPECT_EQ(values_of(norva::data::vectorize(s)), (std::vector<double>{1, 2, 3, 4}));
-    EXPECT_EQ(values_of(norva::data::select(s, 1, 4, 2)), (std::vector<double>{2, 4}));
+    Serie s(make_vector({1, 2, 3, 4}));
+    EXPECT_EQ(std_vector(norva::data::vectorize(s)), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(std_vector(norva::data::select(s, 1, 4, 2)), (std::vector<double>{2, 4}));
     EXPECT_THROW(norva::data::select(s, 2, 6, 1), std::out_of_range);
 
-    yasper::ptr<CountingPredictor> counting(new CountingPredictor(vec({1, 2, 3})));
+    yasper::ptr<CountingPredictor> counting(new CountingPredictor(make_vector({1, 2, 3})));
     yasper::ptr<Predictor> p = counting;
     // Past the known values come the forecasts.
-    EXPECT_EQ(values_of(norva::data::select_ptr(p, 1, 6, 1)), (std::vector<double>{2, 3, 4, 5, 6}));
-    EXPECT_EQ(values_of(norva::data::select_ptr(p, 0, 3, 1)), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std_vector(norva::data::select_ptr(p, 1, 6, 1)),
+              (std::vector<double>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(std_vector(norva::data::select_ptr(p, 0, 3, 1)), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(counting->computed, (std::vector<unsigned>{0, 1, 2}));
 
     EXPECT_THROW(norva::data::select_ptr(yasper::ptr<Predictor>(), 0, 1, 1), std::logic_error);

@@ -2,7 +2,8 @@
 // the ends and the middle of every antecedent's context and outside it. A
 // file the reader refuses ends in an ESyntax* or ESyntaxRB*, deleted here;
 // an inference that does not fit the base throws std::logic_error. What was
-// read and can be written reads back with the same variables and rules.
+// read and can be written reads back, and the base read back is written
+// again byte for byte.
 
 #include "fuzz_targets.h"
 #include "scratch_file.h"
@@ -10,7 +11,9 @@
 #include "fuzzy/base/errors.h"
 #include "fuzzy/rules/rule_base.h"
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +21,15 @@
 namespace palvex_fuzz {
 
 namespace {
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    FUZZ_CHECK(in.good() || in.eof());
+    return text.str();
+}
 
 void check_written_base_reads_back(CRuleBase& base)
 {
@@ -45,6 +57,17 @@ void check_written_base_reads_back(CRuleBase& base)
     FUZZ_CHECK(again->nAntVar() == base.nAntVar());
     FUZZ_CHECK(again->nSucVar() == base.nSucVar());
     FUZZ_CHECK(again->nRules() == base.nRules());
+
+    static ScratchFile rewritten;
+    std::string second = rewritten.write(nullptr, 0);
+    try {
+        FUZZ_CHECK(again->savetofile(second.data()) == 0);
+    } catch (ESyntax* e) {
+        std::fprintf(stderr, "a base read back is refused: %s\n", e->m_msg ? e->m_msg : "");
+        delete e;
+        FUZZ_CHECK(!"a base read back can be written");
+    }
+    FUZZ_CHECK(read_file(second) == read_file(path));
 }
 
 } // namespace

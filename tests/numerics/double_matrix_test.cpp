@@ -1,6 +1,6 @@
 #include "numerics/linalg/double_matrix.h"
 
-#include "make_vector.h"
+#include "support/make_vector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "numerics/linalg/double_vector.h"
 
-#include "make_vector.h"
+#include "support/make_vector.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,6 @@ std::string written(const doubleVector& v, std::streamsize word)
     os.width(word);
     os << v;
     return os.str();
-}
-
-std::vector<double> values_of(const doubleSubVector& v)
-{
-    std::vector<double> r;
-    for (unsigned i = 0; i < v.size(); ++i)
-        r.push_back(v[i]);
-    return r;
 }
 
 TEST(DoubleVectorText, WidthWordSetsFieldWidthAndValuesPerLine)
@@ -61,13 +53,13 @@ TEST(DoubleVectorText, InputFillsUntilFullOrAFailedRead)
     std::istringstream short_input("1 2 x 4");
     doubleVector v(4, 9.0);
     short_input >> v;
-    EXPECT_EQ(values_of(v), (std::vector<double>{1, 2, 9, 9}));
+    EXPECT_EQ(std_vector(v), (std::vector<double>{1, 2, 9, 9}));
     EXPECT_TRUE(short_input.fail());
 
     std::istringstream long_input("1 2 3 4");
     doubleVector w(3, 0.0);
     long_input >> w;
-    EXPECT_EQ(values_of(w), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std_vector(w), (std::vector<double>{1, 2, 3}));
     double rest = 0;
     long_input >> rest;
     EXPECT_EQ(rest, 4);
@@ -77,13 +69,13 @@ TEST(DoubleVector, ArithmeticAndReductions)
 {
     const doubleVector v = make_vector({1, -4, 3, -4, 3});
     const doubleVector w = make_vector({2, 2, 2, 2, 4});
-    EXPECT_EQ(values_of(v + w), (std::vector<double>{3, -2, 5, -2, 7}));
-    EXPECT_EQ(values_of(v - w), (std::vector<double>{-1, -6, 1, -6, -1}));
-    EXPECT_EQ(values_of(v / w), (std::vector<double>{0.5, -2, 1.5, -2, 0.75}));
-    EXPECT_EQ(values_of(v + 1.0), (std::vector<double>{2, -3, 4, -3, 4}));
-    EXPECT_EQ(values_of(v * 2.0), (std::vector<double>{2, -8, 6, -8, 6}));
-    EXPECT_EQ(values_of(v / 2.0), (std::vector<double>{0.5, -2, 1.5, -2, 1.5}));
-    EXPECT_EQ(values_of(abs(v)), (std::vector<double>{1, 4, 3, 4, 3}));
+    EXPECT_EQ(std_vector(v + w), (std::vector<double>{3, -2, 5, -2, 7}));
+    EXPECT_EQ(std_vector(v - w), (std::vector<double>{-1, -6, 1, -6, -1}));
+    EXPECT_EQ(std_vector(v / w), (std::vector<double>{0.5, -2, 1.5, -2, 0.75}));
+    EXPECT_EQ(std_vector(v + 1.0), (std::vector<double>{2, -3, 4, -3, 4}));
+    EXPECT_EQ(std_vector(v * 2.0), (std::vector<double>{2, -8, 6, -8, 6}));
+    EXPECT_EQ(std_vector(v / 2.0), (std::vector<double>{0.5, -2, 1.5, -2, 1.5}));
+    EXPECT_EQ(std_vector(abs(v)), (std::vector<double>{1, 4, 3, 4, 3}));
     EXPECT_EQ(v.sum(), -1);
     EXPECT_EQ(v.dot(w), 2 - 8 + 6 - 8 + 12);
     // min() and max() give the index of the first extreme, max(v) the value.
@@ -92,7 +84,7 @@ TEST(DoubleVector, ArithmeticAndReductions)
     EXPECT_EQ(max(v), 3);
     doubleVector r(4);
     r.ramp();
-    EXPECT_EQ(values_of(r), (std::vector<double>{0, 1, 2, 3}));
+    EXPECT_EQ(std_vector(r), (std::vector<double>{0, 1, 2, 3}));
 }
 
 TEST(DoubleVector, SizeMismatchThrowsInsteadOfReadingPastTheEnd)
@@ -106,7 +98,7 @@ TEST(DoubleVector, SizeMismatchThrowsInsteadOfReadingPastTheEnd)
 
     doubleVector target(4, 7.0);
     EXPECT_THROW(target = three, std::domain_error);
-    EXPECT_EQ(values_of(target), (std::vector<double>{7, 7, 7, 7}));
+    EXPECT_EQ(std_vector(target), (std::vector<double>{7, 7, 7, 7}));
     doubleVector empty;
     EXPECT_THROW(empty = three, std::domain_error);
 
@@ -124,11 +116,11 @@ TEST(DoubleVector, CopiesAreDeepAssignmentKeepsLengthResizeTakesIt)
 
     doubleVector c(3, 0.0);
     c = a;
-    EXPECT_EQ(values_of(c), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std_vector(c), (std::vector<double>{1, 2, 3}));
 
     doubleVector d;
     d.resize(make_vector({4, 5}));
-    EXPECT_EQ(values_of(d), (std::vector<double>{4, 5}));
+    EXPECT_EQ(std_vector(d), (std::vector<double>{4, 5}));
     d.resize(3);
     EXPECT_EQ(d.size(), 3u);
     EXPECT_EQ(d.extent(), 3u);

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "make_vector.h"
+#include "support/make_vector.h"
 
 using namespace norva::data;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "make_vector.h"
+#include "support/make_vector.h"
 
 using namespace norva::data;
 using norva::math::Interval;

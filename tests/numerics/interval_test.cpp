@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "make_vector.h"
 #include "numerics/core/constants.h"
 #include "numerics/core/domain_box.h"
 #include "numerics/core/scalar_functions.h"
+#include "support/make_vector.h"
 
 using norva::math::Interval;
 

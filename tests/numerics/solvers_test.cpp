@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "make_vector.h"
+#include "support/make_vector.h"
 
 using norva::math::linear_LMS_solve;
 using norva::math::linear_solve;

@@ -10,7 +10,6 @@ namespace {
 using resultstest::FakeHost;
 using resultstest::Scratch;
 using resultstest::serie_text;
-using resultstest::vec;
 
 TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
 {
@@ -73,7 +72,7 @@ TEST(RecomputeCommand, FileWithoutASeriesLeavesChartAndTextEmpty)
 TEST(RecomputeCommand, NoRedrawDuringAComputation)
 {
     FakeHost host;
-    host.showResult("demand", vec({1, 2, 3}), {});
+    host.showResult("demand", make_vector({1, 2, 3}), {});
     host.running = true;
     palvex::app::make_analysis_commands(host)->updateGraph();
     EXPECT_EQ(host.resets, 0);

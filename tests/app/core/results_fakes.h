@@ -10,6 +10,7 @@
 #include "forecasting/analysis/settings.h"
 #include "forecasting/series/predictor.h"
 #include "numerics/core/yasper.h"
+#include "support/make_vector.h"
 #include "support/scratch_dir.h"
 
 #include <filesystem>
@@ -64,23 +65,6 @@ inline yasper::ptr<norva::data::Predictor>
 fake(FakePredictor::Fail fail = FakePredictor::Fail::none, unsigned futureSize = 0)
 {
     return yasper::ptr<norva::data::Predictor>(new FakePredictor(fail, futureSize));
-}
-
-inline doubleVector vec(std::initializer_list<double> xs)
-{
-    doubleVector v(static_cast<unsigned>(xs.size()));
-    unsigned i = 0;
-    for (double x : xs)
-        v[i++] = x;
-    return v;
-}
-
-inline std::vector<double> values(const doubleVector& v)
-{
-    std::vector<double> r;
-    for (unsigned i = 0; i < v.size(); ++i)
-        r.push_back(v[i]);
-    return r;
 }
 
 class TestSettings : public norva::data::Settings {
@@ -166,7 +150,7 @@ public:
     void addCurve(const doubleVector& v, palvex::app::Rgb colour, int width, int variant,
                   const std::string& name) override
     {
-        curves.push_back({values(v), colour, width, variant, name});
+        curves.push_back({std_vector(v), colour, width, variant, name});
     }
     void addInfo(const std::string& text, palvex::app::Rgb colour) override
     {

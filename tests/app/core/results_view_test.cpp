@@ -17,8 +17,6 @@ using palvex::app::Rgb;
 using palvex::app::ViewRequest;
 using resultstest::fake;
 using resultstest::FakePredictor;
-using resultstest::values;
-using resultstest::vec;
 using Fail = FakePredictor::Fail;
 
 const double inf = std::numeric_limits<double>::infinity();
@@ -68,7 +66,7 @@ protected:
     }
     ViewRequest request(int n, bool testing = false) const { return ViewRequest{n, 2, testing, 3}; }
 
-    doubleVector serie = vec({1, 2, 3, 4, 5, 6});
+    doubleVector serie = make_vector({1, 2, 3, 4, 5, 6});
 };
 
 TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
@@ -85,7 +83,7 @@ TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
     ASSERT_EQ(view.curves.size(), 2u);
     // N + p points: the first N - v values, the forecasts of the last v
     // made from them, then the next p made from the whole series.
-    EXPECT_EQ(values(view.curves[0].values),
+    EXPECT_EQ(std_vector(view.curves[0].values),
               (std::vector<double>{1, 2, 3, 4, 4000, 4001, 6000, 6001, 6002}));
     EXPECT_EQ(view.curves[0].colour, (Rgb{85, 0, 0}));
     EXPECT_EQ(view.curves[0].width, 1);
@@ -93,7 +91,7 @@ TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
     EXPECT_EQ(view.curves[0].name, "No.0"); // the key names it as the text pane does
 
     // The series last, black and thicker, drawn by no variant.
-    EXPECT_EQ(values(view.curves[1].values), values(serie));
+    EXPECT_EQ(std_vector(view.curves[1].values), std_vector(serie));
     EXPECT_EQ(view.curves[1].colour, (Rgb{0, 0, 0}));
     EXPECT_EQ(view.curves[1].width, 2);
     EXPECT_EQ(view.curves[1].variant, -1);
@@ -102,7 +100,7 @@ TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
     // The shown model keeps the whole series; a second redraw is the same.
     EXPECT_EQ(r.serieAnalyzer.results[0].predictor->size(), 6u);
     const ResultView again = build_result_view(r, request(1));
-    EXPECT_EQ(values(again.curves[0].values), values(view.curves[0].values));
+    EXPECT_EQ(std_vector(again.curves[0].values), std_vector(view.curves[0].values));
     EXPECT_EQ(again.lines[0].text, view.lines[0].text);
 }
 
@@ -219,14 +217,14 @@ TEST_F(ResultViewTest, ValidationLengthNotBelowTheSeriesShowsTheSeriesAlone)
         const ResultView view = build_result_view(r, ViewRequest{10, v, false, 3});
         EXPECT_TRUE(view.lines.empty()) << v;
         ASSERT_EQ(view.curves.size(), 1u) << v;
-        EXPECT_EQ(values(view.curves[0].values), values(serie)) << v;
+        EXPECT_EQ(std_vector(view.curves[0].values), std_vector(serie)) << v;
         EXPECT_EQ(r.serieAnalyzer.results[0].predictor->size(), 0u) << v;
     }
     // v = 5 still leaves one value to train on.
     auto r = result({variant("a", 0.5)});
     const ResultView view = build_result_view(r, ViewRequest{10, 5, false, 0});
     ASSERT_EQ(view.curves.size(), 2u);
-    EXPECT_EQ(values(view.curves[0].values),
+    EXPECT_EQ(std_vector(view.curves[0].values),
               (std::vector<double>{1, 1000, 1001, 1002, 1003, 1004}));
 }
 

@@ -18,7 +18,6 @@ using resultstest::fake;
 using resultstest::FakeHost;
 using resultstest::FakePredictor;
 using resultstest::Scratch;
-using resultstest::vec;
 using Fail = FakePredictor::Fail;
 
 const double inf = std::numeric_limits<double>::infinity();
@@ -101,7 +100,7 @@ protected:
     void SetUp() override
     {
         host.file = "/data/opened.txt";
-        host.showResult("demand", vec({1, 2, 3, 4, 5, 6}), three_variants());
+        host.showResult("demand", make_vector({1, 2, 3, 4, 5, 6}), three_variants());
         host.curves = {
             {{1, 2}, {}, 1, 0},
             {{3, 4}, {}, 1, 2},

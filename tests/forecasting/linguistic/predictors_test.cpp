@@ -10,6 +10,7 @@
 #include "fuzzy/rules/inf_input.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_learning.h"
+#include "support/make_vector.h"
 
 #include <gtest/gtest.h>
 
@@ -29,24 +30,12 @@ using Rows = std::vector<std::vector<double>>;
 const std::vector<double> kSerie
     = {12, 15, 11, 18, 20, 16, 23, 26, 21, 27, 31, 25, 34, 35, 30, 39, 41, 35, 44, 47};
 
-doubleVector vec(const std::vector<double>& v)
-{
-    doubleVector r(unsigned(v.size()));
-    for (unsigned i = 0; i < r.size(); ++i)
-        r[i] = v[i];
-    return r;
-}
-
 struct ByHand {
     std::unique_ptr<CRuleBase> base;
 
     explicit ByHand(const Rows& rows)
     {
-        doubleMatrix m(unsigned(rows.size()), unsigned(rows[0].size()));
-        for (unsigned r = 0; r < m.nRows(); ++r)
-            for (unsigned c = 0; c < m.nCols(); ++c)
-                m[r][c] = rows[r][c];
-        base.reset(norva::fuzzy::create_rulebase(m));
+        base.reset(norva::fuzzy::create_rulebase(make_matrix(rows)));
     }
     double infer(std::vector<double> x) { return base->doInference(InfInput(x.data())); }
     std::string description(const std::string& signature)
@@ -77,7 +66,7 @@ TEST(LinguisticPredictor, ValueOutputIteratesOneStepForecasts)
     const double f1 = hand.infer({f0, s[n - 1]});
     const double f2 = hand.infer({f1, f0});
 
-    LinguisticPredictor p(vec(s), two_values(), VarPtr(new ValueVar(1)));
+    LinguisticPredictor p(make_vector(s), two_values(), VarPtr(new ValueVar(1)));
     EXPECT_EQ(p.predict(2), f2);
     EXPECT_EQ(p.predict(0), f0);
     EXPECT_EQ(p.predict(1), f1);
@@ -97,7 +86,7 @@ TEST(LinguisticPredictor, DifferenceOutputAccumulates)
     const double f1 = f0 + hand.infer({f0, s[n - 1]});
 
     LinguisticPredictor p(two_values(), VarPtr(new DifferenceVar(1, 1, 1)));
-    p.setValues(vec(s));
+    p.setValues(make_vector(s));
     EXPECT_EQ(p.predict(0), f0);
     EXPECT_EQ(p.predict(1), f1);
     EXPECT_EQ(p.getDescription(), hand.description("S(t) & S(t-1) --> dS(t+1)"));
@@ -114,12 +103,12 @@ TEST(LinguisticPredictor, LearnsAgainFromNewValues)
         rows.push_back({other[t], other[t - 1], other[t + 1]});
     ByHand hand(rows);
 
-    LinguisticPredictor p(vec(kSerie), two_values(), VarPtr(new ValueVar(1)));
+    LinguisticPredictor p(make_vector(kSerie), two_values(), VarPtr(new ValueVar(1)));
     const double before = p.predict(0);
-    p.setValues(vec(other));
+    p.setValues(make_vector(other));
     EXPECT_EQ(p.predict(0), hand.infer({other[n - 1], other[n - 2]}));
     // Back to the first values: the same forecast as the first training.
-    p.setValues(vec(kSerie));
+    p.setValues(make_vector(kSerie));
     EXPECT_EQ(p.predict(0), before);
 }
 
@@ -131,8 +120,8 @@ TEST(IndependentLingPredictor, EveryHorizonLearnsItsOwnBase)
     const unsigned n = unsigned(s.size());
     IndependentValueLingPredictor values(two_values());
     IndependentDiffLingPredictor diffs(two_values());
-    values.setValues(vec(s));
-    diffs.setValues(vec(s));
+    values.setValues(make_vector(s));
+    diffs.setValues(make_vector(s));
     EXPECT_EQ(values.getDescription(), "Independent Linguistic[]");
 
     std::string valueText = "Independent Linguistic[";
@@ -165,17 +154,17 @@ TEST(LinguisticPredictors, DataTooShortOrTooNarrowThrows)
     // row has a context) and none for horizon 3. The failed horizon leaves
     // the earlier ones stored.
     IndependentValueLingPredictor p(two_values());
-    p.setValues(vec({-12, -15, -11, -18, -20}));
+    p.setValues(make_vector({-12, -15, -11, -18, -20}));
     EXPECT_NO_THROW(p.predict(2));
     EXPECT_THROW(p.predict(3), std::length_error);
     EXPECT_EQ(p.end(), 5u + 3);
 
     // No input variable: no rule base can be learned.
-    LinguisticPredictor none(vec(kSerie), VariableArray(), VarPtr(new ValueVar(1)));
+    LinguisticPredictor none(make_vector(kSerie), VariableArray(), VarPtr(new ValueVar(1)));
     EXPECT_THROW(none.predict(0), std::length_error);
     EXPECT_THROW(none.predict(0), std::length_error); // still untrained
     RulePredictor zero(0);
-    zero.setValues(vec(kSerie));
+    zero.setValues(make_vector(kSerie));
     EXPECT_THROW(zero.predict(0), std::length_error);
 }
 
@@ -188,10 +177,10 @@ TEST(LinguisticPredictors, SharedVariablesReadTheForecastingPredictor)
     for (double& x : other)
         x = 2 * x + 3;
     const VariableArray inputs = two_values();
-    LinguisticPredictor a(vec(kSerie), inputs, VarPtr(new ValueVar(1)));
-    LinguisticPredictor b(vec(other), inputs, VarPtr(new ValueVar(1)));
+    LinguisticPredictor a(make_vector(kSerie), inputs, VarPtr(new ValueVar(1)));
+    LinguisticPredictor b(make_vector(other), inputs, VarPtr(new ValueVar(1)));
     IndependentValueLingPredictor c(inputs);
-    c.setValues(vec(other));
+    c.setValues(make_vector(other));
 
     const unsigned n = unsigned(kSerie.size());
     Rows rows;
@@ -210,7 +199,7 @@ TEST(LinguisticPredictors, SharedVariablesReadTheForecastingPredictor)
 TEST(RulePredictor, DataWindows)
 {
     RulePredictor p(2);
-    p.setValues(vec({1, 2, 4, 8, 16}));
+    p.setValues(make_vector({1, 2, 4, 8, 16}));
     const doubleMatrix m = p.getData();
     ASSERT_EQ(m.nRows(), 3u);
     ASSERT_EQ(m.nCols(), 3u);
@@ -222,7 +211,7 @@ TEST(RulePredictor, DataWindows)
 
     for (unsigned v : {2u, 3u}) {
         RulePredictor short_(v);
-        short_.setValues(vec({1, 2}));
+        short_.setValues(make_vector({1, 2}));
         try {
             short_.predict(0);
             FAIL() << v;
@@ -247,7 +236,7 @@ TEST(RulePredictor, ForecastsStepByStepAndForgetsThemWithNewValues)
 
     RulePredictor p(2);
     EXPECT_EQ(p.description(), "Rule[Input Variables: 2]");
-    p.setValues(vec(s));
+    p.setValues(make_vector(s));
     EXPECT_EQ(p.predict(2), f2);
     EXPECT_EQ(p.end(), n + 3);
     EXPECT_EQ(p.predict(1), f1);
@@ -261,7 +250,7 @@ TEST(RulePredictor, ForecastsStepByStepAndForgetsThemWithNewValues)
     for (unsigned r = 0; r + 2 < w.size(); ++r)
         wrows.push_back({w[r], w[r + 1], w[r + 2]});
     ByHand other(wrows);
-    p.setValues(vec(w));
+    p.setValues(make_vector(w));
     EXPECT_EQ(p.end(), n + 1);
     const double g0 = other.infer({w[n - 1], w[n]});
     EXPECT_EQ(p.predict(1), other.infer({w[n], g0}));
@@ -273,7 +262,7 @@ TEST(RulePredictor, InferenceLeavesStoredValuesAlone)
 {
     const std::vector<double> s = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     RulePredictor p(1);
-    p.setValues(vec(s));
+    p.setValues(make_vector(s));
     const double f0 = p.predict(0);
     p.predict(3);
     EXPECT_EQ(p.predict(0), f0);
@@ -294,7 +283,7 @@ struct FailingRead : RulePredictor {
 TEST(RulePredictor, FailedForecastLeavesNoStaleEntry)
 {
     FailingRead p;
-    p.setValues(vec({3, 5, 4, 7, 6, 9, 8, 11}));
+    p.setValues(make_vector({3, 5, 4, 7, 6, 9, 8, 11}));
     EXPECT_THROW(p.predict(4), std::runtime_error);
     EXPECT_EQ(p.end(), 8u + 2);
     EXPECT_NO_THROW(p.predict(1));

@@ -3,6 +3,7 @@
 #include "forecasting/linguistic/rule_base_cache.h"
 #include "forecasting/linguistic/value_var.h"
 #include "fuzzy/rules/rule_base.h"
+#include "support/make_vector.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,14 @@ namespace {
 
 using namespace norva::data;
 
-doubleMatrix matrix(const std::vector<std::vector<double>>& rows)
-{
-    doubleMatrix m(unsigned(rows.size()), unsigned(rows[0].size()));
-    for (unsigned r = 0; r < m.nRows(); ++r)
-        for (unsigned c = 0; c < m.nCols(); ++c)
-            m[r][c] = rows[r][c];
-    return m;
-}
-
 TEST(RuleBaseCache, EqualMatricesShareOneBase)
 {
     RuleBaseCache cache(2);
-    const doubleMatrix a = matrix({{1, 2}, {2, 4}, {3, 5}});
-    const doubleMatrix b = matrix({{1, 2}, {2, 4}, {3, 6}});
-    const doubleMatrix c = matrix({{1, 2, 2, 4, 3, 5}}); // a's values, another shape
+    const doubleMatrix a = make_matrix({{1, 2}, {2, 4}, {3, 5}});
+    const doubleMatrix b = make_matrix({{1, 2}, {2, 4}, {3, 6}});
+    const doubleMatrix c = make_matrix({{1, 2, 2, 4, 3, 5}}); // a's values, another shape
     const yasper::ptr<CRuleBase> first = cache.learn(a);
-    EXPECT_TRUE(cache.learn(matrix({{1, 2}, {2, 4}, {3, 5}})) == first);
+    EXPECT_TRUE(cache.learn(make_matrix({{1, 2}, {2, 4}, {3, 5}})) == first);
     const yasper::ptr<CRuleBase> other = cache.learn(b);
     EXPECT_FALSE(other == first);
     EXPECT_EQ(cache.size(), 2u);
@@ -37,7 +29,7 @@ TEST(RuleBaseCache, EqualMatricesShareOneBase)
     // a was used before b: it goes first, and learns anew afterwards.
     EXPECT_THROW(cache.learn(c), std::range_error); // one row: no spread
     EXPECT_EQ(cache.size(), 2u);
-    cache.learn(matrix({{5, 1}, {7, 3}}));
+    cache.learn(make_matrix({{5, 1}, {7, 3}}));
     EXPECT_TRUE(cache.learn(b) == other);
     const yasper::ptr<CRuleBase> again = cache.learn(a);
     EXPECT_FALSE(again == first);
@@ -48,10 +40,7 @@ TEST(RuleBaseCache, EqualMatricesShareOneBase)
 // the same inputs learn from one matrix, so they forecast alike.
 TEST(RuleBaseCache, LinguisticAndIndependentFirstHorizonAgree)
 {
-    const std::vector<double> s = {5, 9, 6, 11, 8, 13, 10, 16, 12, 18, 15, 21};
-    doubleVector values(unsigned(s.size()));
-    for (unsigned i = 0; i < values.size(); ++i)
-        values[i] = s[i];
+    const doubleVector values = make_vector({5, 9, 6, 11, 8, 13, 10, 16, 12, 18, 15, 21});
     VariableArray inputs;
     inputs.addVariable(yasper::ptr<PredictorVariable>(new ValueVar(0)));
     inputs.addVariable(yasper::ptr<PredictorVariable>(new ValueVar(-2)));

@@ -7,6 +7,7 @@
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_learning.h"
 #include "support/file_size_limit.h"
+#include "support/make_vector.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,6 @@ using testsupport::ScratchDir;
 using VarPtr = yasper::ptr<PredictorVariable>;
 
 const std::vector<double> kSerie = {12, 15, 11, 18, 20, 16};
-
-doubleVector vec(const std::vector<double>& v)
-{
-    doubleVector r(unsigned(v.size()));
-    for (unsigned i = 0; i < r.size(); ++i)
-        r[i] = v[i];
-    return r;
-}
 
 // "values.txt" lands in the working folder.
 class InFolder {
@@ -59,7 +52,8 @@ TEST(RuleBaseExport, UntrainedPredictorWritesNothing)
 {
     ScratchDir dir("export_untrained");
     InFolder here(dir.path());
-    LinguisticPredictor p(vec(kSerie), inputs({VarPtr(new ValueVar(0))}), VarPtr(new ValueVar(1)));
+    LinguisticPredictor p(make_vector(kSerie), inputs({VarPtr(new ValueVar(0))}),
+                          VarPtr(new ValueVar(1)));
     char path[] = "rb.txt";
     p.saveRuleBase(path);
     EXPECT_FALSE(dir.exists("rb.txt"));
@@ -71,18 +65,15 @@ TEST(RuleBaseExport, WritesTheLearnedBaseAndItsMatrix)
     ScratchDir dir("export_trained");
     InFolder here(dir.path());
     // Rows (S(t), S(t-1), S(t+1)) for t = 1 .. 4, one line each.
-    LinguisticPredictor p(vec(kSerie), inputs({VarPtr(new ValueVar(0)), VarPtr(new ValueVar(-1))}),
+    LinguisticPredictor p(make_vector(kSerie),
+                          inputs({VarPtr(new ValueVar(0)), VarPtr(new ValueVar(-1))}),
                           VarPtr(new ValueVar(1)));
     p.getReady();
     char path[] = "rb.txt";
     p.saveRuleBase(path);
     EXPECT_EQ(dir.read("values.txt"), "15 12 11\n11 15 18\n18 11 20\n20 18 16\n");
 
-    doubleMatrix m(4, 3);
-    const double rows[4][3] = {{15, 12, 11}, {11, 15, 18}, {18, 11, 20}, {20, 18, 16}};
-    for (unsigned r = 0; r < 4; ++r)
-        for (unsigned c = 0; c < 3; ++c)
-            m[r][c] = rows[r][c];
+    const doubleMatrix m = make_matrix({{15, 12, 11}, {11, 15, 18}, {18, 11, 20}, {20, 18, 16}});
     std::unique_ptr<CRuleBase> byHand(norva::fuzzy::create_rulebase(m));
     char handPath[] = "hand.txt";
     ASSERT_EQ(byHand->savetofile(handPath), 0);
@@ -93,7 +84,7 @@ TEST(RuleBaseExport, FiveVariablesTakeTwoLinesARow)
 {
     ScratchDir dir("export_five");
     InFolder here(dir.path());
-    LinguisticPredictor p(vec(kSerie),
+    LinguisticPredictor p(make_vector(kSerie),
                           inputs({VarPtr(new ValueVar(0)), VarPtr(new ValueVar(-1)),
                                   VarPtr(new ValueVar(-2)), VarPtr(new DifferenceVar(-1, 1, 1))}),
                           VarPtr(new ValueVar(1)));
@@ -110,7 +101,8 @@ TEST(RuleBaseExport, AWriteThatFailsPartWayKeepsBothOldFiles)
 {
     ScratchDir dir("export_fails");
     InFolder here(dir.path());
-    LinguisticPredictor p(vec(kSerie), inputs({VarPtr(new ValueVar(0)), VarPtr(new ValueVar(-1))}),
+    LinguisticPredictor p(make_vector(kSerie),
+                          inputs({VarPtr(new ValueVar(0)), VarPtr(new ValueVar(-1))}),
                           VarPtr(new ValueVar(1)));
     p.getReady();
     dir.write("rb.txt", "old base\n");

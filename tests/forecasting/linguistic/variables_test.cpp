@@ -2,6 +2,7 @@
 #include "forecasting/linguistic/value_var.h"
 #include "forecasting/linguistic/variable_array.h"
 #include "forecasting/series/serie.h"
+#include "support/make_vector.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,7 @@ using norva::data::ValueVar;
 using norva::data::VariableArray;
 using VarPtr = yasper::ptr<PredictorVariable>;
 
-Serie serie(const std::vector<double>& v)
-{
-    doubleVector d(unsigned(v.size()));
-    for (unsigned i = 0; i < d.size(); ++i)
-        d[i] = v[i];
-    return Serie(d);
-}
+Serie serie(const std::vector<double>& v) { return Serie(make_vector(v)); }
 
 // Signature, begin and end over ten values, and getIndexOfTime.
 TEST(PredictorVariables, SignaturesAndRanges)

@@ -11,9 +11,7 @@
 #include <vector>
 
 using namespace norva::data;
-using palvex_test::std_vec;
 using palvex_test::StubPredictor;
-using palvex_test::vec;
 
 namespace {
 
@@ -55,7 +53,7 @@ TEST(EvenComponentTrendTest, HoldsEachSeasonsCentreComponent)
     trend.setValues(ramp_series(24));
 
     EXPECT_DOUBLE_EQ(trend[0], 6);
-    expect_values(std_vec(stub->getValues()), {6, 12, 18});
+    expect_values(std_vector(stub->getValues()), {6, 12, 18});
     for (unsigned t = 0; t < 12; ++t)
         EXPECT_NEAR(trend[t], 6, 1e-12) << t;
     for (unsigned t = 12; t < 24; ++t)
@@ -79,7 +77,7 @@ TEST(OddComponentTrendTest, HoldsSeasonBoundariesFromHalfASeasonOn)
     for (unsigned t = 18; t < 30; ++t)
         EXPECT_DOUBLE_EQ(trend[t], 1000) << t; // predictor's horizon 0
     EXPECT_DOUBLE_EQ(trend[30], 1002);
-    expect_values(std_vec(stub->getValues()), {6, 12, 18});
+    expect_values(std_vector(stub->getValues()), {6, 12, 18});
     EXPECT_EQ(trend.getDescription(), "Odd Components[Component Predictor: D]");
 }
 
@@ -96,7 +94,7 @@ TEST(OddComponentTrendTest, OddPeriodKeepsBothHalfPeriods)
     for (unsigned t = 6; t < 19; ++t)
         EXPECT_NEAR(trend[t], 13, 1e-12) << t;
     EXPECT_DOUBLE_EQ(trend[19], 1000);
-    expect_values(std_vec(stub->getValues()), {6.5, 13, 19.5});
+    expect_values(std_vector(stub->getValues()), {6.5, 13, 19.5});
 
     EvenComponentTrend even(stub, 13);
     even.setValues(ramp_series(26));
@@ -116,7 +114,7 @@ TEST(InverseFTransformTrendTest, InterpolatesComponentsFromOriginZero)
     // c0 averages 0..5 with weights 5.5, 4.5, ..., 0.5.
     const double c0 = 27.5 / 18;
     EXPECT_NEAR(trend[0], c0, 1e-12);
-    expect_values(std_vec(stub->getValues()), {c0, 5.5, 11.5, 17.5});
+    expect_values(std_vector(stub->getValues()), {c0, 5.5, 11.5, 17.5});
     EXPECT_NEAR(trend[3], (c0 + 5.5) / 2, 1e-12);
     EXPECT_NEAR(trend[6], 5.5, 1e-12);
     // Half way between c3 and the predictor's forecast of c4.
@@ -187,5 +185,5 @@ TEST(ComponentTrendTest, RetrainsOnNewValues)
     EXPECT_NEAR(trend[0], 6, 1e-12);
     trend.setValues(doubleVector(24, 2));
     EXPECT_NEAR(trend[0], 2, 1e-12);
-    expect_values(std_vec(stub->getValues()), {2, 2, 2});
+    expect_values(std_vector(stub->getValues()), {2, 2, 2});
 }

@@ -15,14 +15,13 @@
 using namespace norva::data;
 using palvex_test::StubPredictor;
 using palvex_test::TableTrend;
-using palvex_test::vec;
 
 TEST(AvgSerieTest, AveragesTheTwoForecasts)
 {
     yasper::ptr<StubPredictor> s1(new StubPredictor("A", 1));
     yasper::ptr<StubPredictor> s2(new StubPredictor("B", 3));
     AvgSerie avg(s1, s2);
-    avg.setValues(vec({5, 6, 7}));
+    avg.setValues(make_vector({5, 6, 7}));
     EXPECT_DOUBLE_EQ(avg.predict(0), 2);
     EXPECT_DOUBLE_EQ(avg.predict(4), 6);
     EXPECT_EQ(s1->size(), 3u);
@@ -38,7 +37,7 @@ TEST(AvgSerieTest, AsksTheFirstModelFirst)
     yasper::ptr<StubPredictor> s1(new StubPredictor("A", 1, &log));
     yasper::ptr<StubPredictor> s2(new StubPredictor("B", 3, &log));
     AvgSerie avg(s1, s2);
-    avg.setValues(vec({5, 6, 7}));
+    avg.setValues(make_vector({5, 6, 7}));
     avg.predict(0);
     avg.getDescription();
     const std::vector<std::string> expected
@@ -59,7 +58,7 @@ TEST(TrendSeasonSerieTest, AdditiveJoinsTrendAndSeasonForecasts)
     yasper::ptr<TableTrend> trend(new TableTrend(std::vector<double>(100, 100)));
     TrendSeasonSerie model(trend, yasper::ptr<ResidualProducer>(new ResidualProducer(1, 12)),
                            yasper::ptr<Residualizer>(new AdditiveResidualizer(0)));
-    model.setValues(vec(series));
+    model.setValues(make_vector(series));
     for (unsigned h = 0; h < 12; ++h)
         EXPECT_NEAR(model.predict(h), 100 + 2 * (series[24 + h] - 100), 1e-9) << h;
     EXPECT_NEAR(model.predict(12), 100 + 4 * (series[24] - 100), 1e-9);
@@ -79,7 +78,7 @@ TEST(TrendSeasonSerieTest, MultiplicativeScalesTheTrend)
     yasper::ptr<TableTrend> trend(new TableTrend(std::vector<double>(100, 50)));
     TrendSeasonSerie model(trend, yasper::ptr<ResidualProducer>(new ResidualProducer(1, 12)),
                            yasper::ptr<Residualizer>(new MultiplicativeResidualizer(0)));
-    model.setValues(vec(series));
+    model.setValues(make_vector(series));
     // n = 40: the forecasts read the season ending at the last value.
     for (unsigned h = 0; h < 12; ++h)
         EXPECT_NEAR(model.predict(h), 50 * 2 * (series[28 + h] / 50), 1e-9) << h;
@@ -105,7 +104,7 @@ TEST(TrendSeasonSerieTest, ShiftedResidualsEndWithTheSeries)
     yasper::ptr<TableTrend> trend(new TableTrend(trendTable));
     yasper::ptr<ResidualProducer> season(new ResidualProducer(1, 12));
     TrendSeasonSerie model(trend, season, yasper::ptr<Residualizer>(new AdditiveResidualizer(6)));
-    model.setValues(vec(series));
+    model.setValues(make_vector(series));
     for (unsigned h = 0; h < 12; ++h) {
         // Residual index 30 + h is time 36 + h.
         const double expected = trendTable[n + h] + 2 * (series[36 + h] - trendTable[36 + h]);
@@ -124,10 +123,10 @@ TEST(TrendSeasonSerieTest, TooShortForTheSeasonModelFailsAndRetries)
     std::vector<double> series;
     for (unsigned t = 0; t < 48; ++t)
         series.push_back(3 + t % 12 + (t * t) % 5);
-    model.setValues(vec(std::vector<double>(series.begin(), series.end() - 1)));
+    model.setValues(make_vector(std::vector<double>(series.begin(), series.end() - 1)));
     EXPECT_THROW(model.predict(0), std::logic_error);
     EXPECT_THROW(model.getDescription(), std::logic_error);
-    model.setValues(vec(series));
+    model.setValues(make_vector(series));
     EXPECT_TRUE(std::isfinite(model.predict(0)));
     const std::string description = model.getDescription();
     EXPECT_EQ(description.rfind("TrendSeason[Trend: Linear[", 0), 0u) << description;

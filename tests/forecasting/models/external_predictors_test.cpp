@@ -18,7 +18,6 @@
 #include <sys/wait.h>
 
 using namespace norva::data;
-using palvex_test::vec;
 
 namespace {
 
@@ -56,12 +55,12 @@ TEST(ExternalPredictorTest, CommandLineQuotesProgramAndDataFile)
 TEST(ExternalPredictorTest, DataFileLayouts)
 {
     FilePredictor plain("true");
-    plain.setValues(vec({1.5, -2, 0.1}));
+    plain.setValues(make_vector({1.5, -2, 0.1}));
     plain.checkReady();
     EXPECT_EQ(file_text(plain.getDataFile()), "1.5\n-2\n0.100000000000000005551115123126\n");
 
     ExtRulePredictor rules("true", 2);
-    rules.setValues(vec({1, 2, 3, 4}));
+    rules.setValues(make_vector({1, 2, 3, 4}));
     rules.checkReady();
     EXPECT_EQ(file_text(rules.getDataFile()), "3\n1 2 3\n2 3 4\n");
 }
@@ -72,10 +71,10 @@ TEST(ExternalPredictorTest, ThirtyDigitsCarryEveryValueExactly)
 {
     FilePredictor echo("cat");
     const double values[] = {0.1, -1e300, 2.0 / 3.0, 5e-324};
-    echo.setValues(vec({values[0], values[1], values[2], values[3]}));
+    echo.setValues(make_vector({values[0], values[1], values[2], values[3]}));
     for (unsigned h = 0; h < 4; ++h)
         EXPECT_EQ(echo.predict(h), values[h]) << h;
-    echo.setValues(vec({7}));
+    echo.setValues(make_vector({7}));
     EXPECT_EQ(echo.predict(0), 7);
     EXPECT_EQ(thrown<std::out_of_range>([&] { echo.predict(1); }), "Index 1 out of range <0, 0>");
 }
@@ -93,7 +92,7 @@ TEST(ExternalPredictorTest, ScriptOutputGivesTwoForecastsWhateverTheDataPath)
             = {std::make_unique<FilePredictor>(forecaster, folder),
                std::make_unique<ExtRulePredictor>(forecaster, 2, folder)};
         for (auto& p : models) {
-            p->setValues(vec({1, 2, 3, 4}));
+            p->setValues(make_vector({1, 2, 3, 4}));
             EXPECT_EQ(p->predict(0), 1.5) << p->getCmdLine();
             EXPECT_EQ(p->predict(1), 2.5);
             EXPECT_EQ((*p)[5], 2.5);
@@ -114,7 +113,7 @@ TEST(ExternalPredictorTest, DataFileIsGoneAfterDestruction)
     {
         FilePredictor p(forecaster);
         path = p.getDataFile();
-        p.setValues(vec({1, 2}));
+        p.setValues(make_vector({1, 2}));
         p.checkReady();
         EXPECT_TRUE(std::filesystem::exists(path));
     }
@@ -134,15 +133,15 @@ TEST(ExternalPredictorTest, FailuresThrowAndLeaveTheModelUntrained)
     };
     for (const Case& c : cases) {
         FilePredictor p(c.program);
-        p.setValues(vec({1, 2, 3}));
+        p.setValues(make_vector({1, 2, 3}));
         EXPECT_EQ(thrown<std::runtime_error>([&] { p.predict(0); }), c.message) << c.program;
         EXPECT_EQ(thrown<std::runtime_error>([&] { p.predict(0); }), c.message) << "again";
     }
     // The rule learner's script refuses an argument vector it does not know.
     ExtRulePredictor rules(forecaster, 1);
-    rules.setValues(vec({1}));
+    rules.setValues(make_vector({1}));
     EXPECT_EQ(thrown<std::logic_error>([&] { rules.predict(0); }), "No data to return.");
-    rules.setValues(vec({1, 2}));
+    rules.setValues(make_vector({1, 2}));
     EXPECT_EQ(rules.predict(0), 1.5);
 }
 
@@ -157,7 +156,7 @@ TEST(ExternalPredictorTest, DataFileThatCannotBeMadeOrWrittenThrows)
     std::filesystem::create_directories(folder);
     FilePredictor p(forecaster, folder.string());
     std::filesystem::remove_all(folder);
-    p.setValues(vec({1, 2}));
+    p.setValues(make_vector({1, 2}));
     EXPECT_EQ(thrown<std::runtime_error>([&] { p.predict(0); }), "Cannot write the data file.");
 }
 
@@ -198,7 +197,7 @@ TEST(ExternalPredictorTest, OutputIsReadOnlyAsFarAsItsForecasts)
     for (const Case& c : cases) {
         const long before = peak_kib();
         FilePredictor p(std::string(PALVEX_TEST_DATA "/external/") + c.script);
-        p.setValues(vec({1, 2, 3}));
+        p.setValues(make_vector({1, 2, 3}));
         if (c.failure) {
             EXPECT_EQ(thrown<std::runtime_error>([&] { p.predict(0); }), c.failure) << c.script;
         } else {

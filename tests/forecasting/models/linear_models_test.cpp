@@ -8,12 +8,11 @@
 #include <vector>
 
 using namespace norva::data;
-using palvex_test::vec;
 
 TEST(LinearPredictorTest, FitsAndContinuesTheLine)
 {
     LinearPredictor p;
-    p.setValues(vec({2, 4, 6}));
+    p.setValues(make_vector({2, 4, 6}));
     EXPECT_EQ(p.getDescription(), "Linear[2*t ]");
     EXPECT_DOUBLE_EQ(p.predict(0), 8);
     EXPECT_DOUBLE_EQ(p.predict(1), 10);
@@ -28,8 +27,8 @@ TEST(LinearPredictorTest, KnownPartReadsAsDataWhereTheTrendReadsTheLine)
 {
     LinearTrend trend;
     LinearPredictor predictor;
-    trend.setValues(vec({1, 5, 3}));
-    predictor.setValues(vec({1, 5, 3}));
+    trend.setValues(make_vector({1, 5, 3}));
+    predictor.setValues(make_vector({1, 5, 3}));
 
     const std::vector<double> line = {2, 3, 4, 5, 6};
     const std::vector<double> data = {1, 5, 3, 5, 6};
@@ -59,7 +58,7 @@ TEST(LinearTrendTest, ParamsWriteSlopeAndSignedIntercept)
     };
     for (auto const& c : cases) {
         LinearTrend trend;
-        trend.setValues(vec(c.values));
+        trend.setValues(make_vector(c.values));
         EXPECT_EQ(trend.getDescription(), c.text);
     }
 }
@@ -67,9 +66,9 @@ TEST(LinearTrendTest, ParamsWriteSlopeAndSignedIntercept)
 TEST(LinearTrendTest, RetrainsAfterNewValues)
 {
     LinearTrend trend;
-    trend.setValues(vec({2, 4, 6}));
+    trend.setValues(make_vector({2, 4, 6}));
     EXPECT_DOUBLE_EQ(trend.predict(0), 8);
-    trend.setValues(vec({6, 4, 2}));
+    trend.setValues(make_vector({6, 4, 2}));
     EXPECT_EQ(trend.getDescription(), "Linear[-2*t +8]");
     EXPECT_DOUBLE_EQ(trend.predict(0), 0);
 }

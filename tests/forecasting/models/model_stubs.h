@@ -6,6 +6,7 @@
 #include "forecasting/series/predictor.h"
 #include "forecasting/trends/trend_producer.h"
 #include "numerics/linalg/double_vector.h"
+#include "support/make_vector.h"
 
 #include <limits>
 #include <string>
@@ -13,22 +14,6 @@
 #include <vector>
 
 namespace palvex_test {
-
-inline doubleVector vec(std::vector<double> const& v)
-{
-    doubleVector r(static_cast<unsigned>(v.size()));
-    for (unsigned i = 0; i < r.size(); ++i)
-        r[i] = v[i];
-    return r;
-}
-
-inline std::vector<double> std_vec(doubleSubVector const& v)
-{
-    std::vector<double> r;
-    for (unsigned i = 0; i < v.size(); ++i)
-        r.push_back(v[i]);
-    return r;
-}
 
 // Answers horizon h with base + h and records every horizon, training and
 // setValues; events go to an optional shared log as name + what happened.

@@ -8,7 +8,6 @@
 #include <vector>
 
 using namespace norva::data;
-using palvex_test::vec;
 
 namespace {
 
@@ -27,7 +26,7 @@ TEST(ResidualProducerTest, OneSeasonFitsTheRatioOfSeasons)
 {
     const std::vector<double> v = doubling_seasons(36);
     ResidualProducer rp(1, 12);
-    rp.setValues(vec(v));
+    rp.setValues(make_vector(v));
     EXPECT_EQ(rp.getDescription(), "Steady[Free Seasons: 1]");
     EXPECT_EQ(rp.period(), 12u);
     for (unsigned h = 0; h < 12; ++h)
@@ -44,7 +43,7 @@ TEST(ResidualProducerTest, IncompleteSeasonIsLeftOutOfTheFitOnly)
 {
     const std::vector<double> v = doubling_seasons(40);
     ResidualProducer rp(1, 12);
-    rp.setValues(vec(v));
+    rp.setValues(make_vector(v));
     EXPECT_EQ(rp.getResidualsMatrix().nRows(), 3u);
     EXPECT_EQ(rp.getResidualsMatrix().nCols(), 12u);
     EXPECT_DOUBLE_EQ(rp.getResidualsMatrix()[2][11], v[35]);
@@ -67,7 +66,7 @@ TEST(ResidualProducerTest, LongHorizonsReadEarlierForecasts)
     while (fib.size() < 100)
         fib.push_back(fib[fib.size() - 2] + fib[fib.size() - 1]);
     ResidualProducer rp(2, 1);
-    rp.setValues(vec(std::vector<double>(fib.begin(), fib.begin() + 10)));
+    rp.setValues(make_vector(std::vector<double>(fib.begin(), fib.begin() + 10)));
     EXPECT_NEAR(rp.predict(0), 89, 1e-9);
     EXPECT_NEAR(rp.predict(1), 144, 1e-9);
     EXPECT_NEAR(rp.predict(80) / fib[90], 1, 1e-9);
@@ -83,22 +82,22 @@ TEST(ResidualProducerTest, ForecastsAreKeptPerTraining)
         b.push_back(20 + std::cos(t * 0.3) - 0.02 * t);
     }
     ResidualProducer direct(4, 12), stepwise(4, 12), fresh(4, 12);
-    direct.setValues(vec(a));
-    stepwise.setValues(vec(a));
-    fresh.setValues(vec(b));
+    direct.setValues(make_vector(a));
+    stepwise.setValues(make_vector(a));
+    fresh.setValues(make_vector(b));
     const double far = direct.predict(239);
     for (unsigned h = 0; h < 240; ++h)
         stepwise.predict(h);
     EXPECT_EQ(stepwise.predict(239), far);
     EXPECT_TRUE(std::isfinite(far));
 
-    stepwise.setValues(vec(b));
+    stepwise.setValues(make_vector(b));
     EXPECT_EQ(stepwise.predict(100), fresh.predict(100));
     EXPECT_EQ(stepwise.predict(3), fresh.predict(3));
 
     // Changing one value also retrains.
     stepwise.setValue(0, 1000);
-    fresh.setValues(vec(b));
+    fresh.setValues(make_vector(b));
     fresh.setValue(0, 1000);
     EXPECT_EQ(stepwise.predict(50), fresh.predict(50));
 }
@@ -127,7 +126,7 @@ TEST(ResidualProducerTest, TooShortDataFailsTraining)
         std::vector<double> v;
         for (unsigned t = 0; t < c.n; ++t)
             v.push_back(1 + (t * t % 7));
-        rp.setValues(vec(v));
+        rp.setValues(make_vector(v));
         if (c.trains) {
             EXPECT_NO_THROW(rp.predict(0)) << c.seasons << " " << c.period << " " << c.n;
         } else {

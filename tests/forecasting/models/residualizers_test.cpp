@@ -8,9 +8,7 @@
 #include <vector>
 
 using namespace norva::data;
-using palvex_test::std_vec;
 using palvex_test::TableTrend;
-using palvex_test::vec;
 
 TEST(ResidualizerTest, AdditiveAndMultiplicativeResiduals)
 {
@@ -18,14 +16,14 @@ TEST(ResidualizerTest, AdditiveAndMultiplicativeResiduals)
 
     AdditiveResidualizer add(0);
     add.setTrend(trend);
-    add.setValues(vec({10, 12}));
-    EXPECT_EQ(std_vec(add.getValues()), (std::vector<double>{1, 1}));
+    add.setValues(make_vector({10, 12}));
+    EXPECT_EQ(std_vector(add.getValues()), (std::vector<double>{1, 1}));
     EXPECT_DOUBLE_EQ(add.applyResidual(1, 11), 12);
     EXPECT_EQ(add.getDescription(), "Additive");
 
     MultiplicativeResidualizer mul(0);
     mul.setTrend(trend);
-    mul.setValues(vec({10, 12}));
+    mul.setValues(make_vector({10, 12}));
     EXPECT_DOUBLE_EQ(mul.getValues()[0], 10.0 / 9);
     EXPECT_DOUBLE_EQ(mul.getValues()[1], 12.0 / 11);
     EXPECT_DOUBLE_EQ(mul.applyResidual(1, 11), 11);
@@ -45,7 +43,7 @@ TEST(ResidualizerTest, ShiftStartsTheResidualsLater)
     yasper::ptr<TableTrend> trend(new TableTrend(table));
     AdditiveResidualizer r(6);
     r.setTrend(trend);
-    r.setValues(vec(series));
+    r.setValues(make_vector(series));
 
     EXPECT_EQ(trend->size(), 20u);
     ASSERT_EQ(r.size(), 14u);
@@ -62,10 +60,10 @@ TEST(ResidualizerTest, NewValuesRetrainTheTrend)
     yasper::ptr<TableTrend> trend(new TableTrend({1, 2, 3}));
     AdditiveResidualizer r(0);
     r.setTrend(trend);
-    r.setValues(vec({1, 2, 3}));
-    r.setValues(vec({2, 3, 4}));
+    r.setValues(make_vector({1, 2, 3}));
+    r.setValues(make_vector({2, 3, 4}));
     EXPECT_EQ(trend->trainings, 2);
-    EXPECT_EQ(std_vec(r.getValues()), (std::vector<double>{1, 1, 1}));
+    EXPECT_EQ(std_vector(r.getValues()), (std::vector<double>{1, 1, 1}));
 }
 
 TEST(ResidualizerTest, SeriesShorterThanTheShiftFails)
@@ -73,21 +71,21 @@ TEST(ResidualizerTest, SeriesShorterThanTheShiftFails)
     yasper::ptr<TableTrend> trend(new TableTrend({0, 0, 0, 0, 0, 0, 0}));
     AdditiveResidualizer r(6);
     r.setTrend(trend);
-    r.setValues(vec({1, 2, 3, 4, 5, 6, 7}));
+    r.setValues(make_vector({1, 2, 3, 4, 5, 6, 7}));
     ASSERT_EQ(r.size(), 1u);
 
-    EXPECT_THROW(r.setValues(vec({1, 2, 3, 4, 5})), std::out_of_range);
-    EXPECT_EQ(std_vec(r.getValues()), (std::vector<double>{7}));
+    EXPECT_THROW(r.setValues(make_vector({1, 2, 3, 4, 5})), std::out_of_range);
+    EXPECT_EQ(std_vector(r.getValues()), (std::vector<double>{7}));
     EXPECT_EQ(trend->size(), 7u);
 
     // Exactly the shift: no residuals.
-    r.setValues(vec({1, 2, 3, 4, 5, 6}));
+    r.setValues(make_vector({1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(r.size(), 0u);
 }
 
 TEST(ResidualizerTest, WithoutTrendFailsCleanly)
 {
     AdditiveResidualizer r(0);
-    EXPECT_THROW(r.setValues(vec({1, 2})), std::logic_error);
+    EXPECT_THROW(r.setValues(make_vector({1, 2})), std::logic_error);
     EXPECT_EQ(r.size(), 0u);
 }

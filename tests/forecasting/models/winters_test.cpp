@@ -9,7 +9,6 @@
 #include <vector>
 
 using namespace norva::data;
-using palvex_test::vec;
 
 TEST(WintersTest, ConstantSeriesForecastsTheConstant)
 {
@@ -31,14 +30,14 @@ TEST(WintersTest, EqualSumsKeepTheSmallestAlpha)
 TEST(WintersTest, SearchEndsAtTheLastTrial)
 {
     Winters w;
-    w.setValues(vec({5, 6, 5, 6, 5, 6}));
+    w.setValues(make_vector({5, 6, 5, 6, 5, 6}));
     EXPECT_EQ(w.getDescription().rfind("Winters[alpha: 0.98, S: ", 0), 0u) << w.getDescription();
 }
 
 TEST(WintersTest, NaNSumsNeverReplaceTheFirstTrial)
 {
     Winters w;
-    w.setValues(vec({5, 6, 5, 6, 5, 6, std::numeric_limits<double>::quiet_NaN(), 6}));
+    w.setValues(make_vector({5, 6, 5, 6, 5, 6, std::numeric_limits<double>::quiet_NaN(), 6}));
     EXPECT_EQ(w.getDescription().rfind("Winters[alpha: 0.7, S: ", 0), 0u) << w.getDescription();
 }
 
@@ -49,7 +48,7 @@ TEST(WintersTest, ContinuesAStraightLine)
     for (int t = 0; t < 12; ++t)
         line.push_back(3 + 2 * t);
     Winters w;
-    w.setValues(vec(line));
+    w.setValues(make_vector(line));
     for (unsigned h = 0; h < 12; ++h)
         EXPECT_NEAR(w.predict(h), 3 + 2.0 * (12 + h), 1e-8) << h;
 }
@@ -57,7 +56,7 @@ TEST(WintersTest, ContinuesAStraightLine)
 TEST(WintersTest, FewerThanSixValuesFailTraining)
 {
     Winters w;
-    w.setValues(vec({1, 2, 3, 4, 5}));
+    w.setValues(make_vector({1, 2, 3, 4, 5}));
     EXPECT_THROW(w.predict(0), std::logic_error);
     EXPECT_THROW(w.getDescription(), std::logic_error);
     w.setValues(doubleVector());

@@ -12,7 +12,6 @@
 #include "learning_fixtures.h"
 
 using learningtest::make_base;
-using learningtest::make_matrix;
 using learningtest::rule_texts;
 using learningtest::take_groups;
 using Groups = std::vector<std::vector<int>>;

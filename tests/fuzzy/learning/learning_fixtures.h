@@ -11,6 +11,7 @@
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/sets/universe.h"
 #include "numerics/linalg/double_matrix.h"
+#include "support/make_vector.h"
 
 namespace learningtest {
 
@@ -45,16 +46,6 @@ inline std::unique_ptr<CRuleBase> make_base(const std::vector<TInterval>& contex
         delete e;
     }
     return rb;
-}
-
-inline doubleMatrix make_matrix(const std::vector<std::vector<double>>& rows)
-{
-    doubleMatrix m(static_cast<unsigned>(rows.size()),
-                   rows.empty() ? 0u : static_cast<unsigned>(rows[0].size()));
-    for (unsigned r = 0; r < rows.size(); ++r)
-        for (unsigned c = 0; c < rows[r].size(); ++c)
-            m[r][c] = rows[r][c];
-    return m;
 }
 
 // The texts of every rule, antecedents first.

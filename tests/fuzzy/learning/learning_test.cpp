@@ -15,7 +15,6 @@
 #include "fuzzy/sets/universe.h"
 #include "learning_fixtures.h"
 
-using learningtest::make_matrix;
 using learningtest::rule_texts;
 using norva::fuzzy::create_rulebase;
 using norva::fuzzy::create_universe;

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,7 +9,7 @@
 #include "fuzzy/base/errors.h"
 #include "fuzzy/rules/rule_base.h"
 #include "learning_fixtures.h"
-#include "support/scratch_dir.h"
+#include "support/comma_locale.h"
 
 using learningtest::make_base;
 using learningtest::rule_texts;
@@ -108,47 +105,6 @@ TEST(MergeInconsistentRules, EngineErrorLeavesTheBaseAndLeaksNothing)
     EXPECT_EQ(rule_texts(*rb), (Texts{{"sm", "sm"}, {"sm", "ve me"}}));
 }
 
-// Sets LC_NUMERIC to a locale whose decimal separator is a comma for its
-// lifetime: an installed one, else one built into a scratch folder.
-class CommaNumericLocale {
-public:
-    CommaNumericLocale()
-    {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "cs_CZ.UTF-8", "fr_FR.UTF-8"})
-            if (std::setlocale(LC_NUMERIC, name) && comma())
-                return;
-        std::setlocale(LC_NUMERIC, "C");
-        scratch_.reset(new testsupport::ScratchDir("comma_locale"));
-        const std::string dir = scratch_->path().string();
-        scratch_->write("comma",
-                        "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\n"
-                        "grouping -1\nEND LC_NUMERIC\n");
-        // Only LC_NUMERIC is defined (-c: the others are missing) and no
-        // character map is named, so no locale sources are needed.
-        const std::string cmd
-            = "localedef -c -i '" + dir + "/comma' '" + dir + "/xx_XX' >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == -1)
-            return;
-        ::setenv("LOCPATH", dir.c_str(), 1);
-        if (!std::setlocale(LC_NUMERIC, "xx_XX") || !comma())
-            std::setlocale(LC_NUMERIC, "C");
-    }
-    ~CommaNumericLocale()
-    {
-        std::setlocale(LC_NUMERIC, "C");
-        ::unsetenv("LOCPATH");
-    }
-    static bool comma()
-    {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%.1f", 1.5);
-        return std::string(buf) == "1,5";
-    }
-
-private:
-    std::unique_ptr<testsupport::ScratchDir> scratch_;
-};
-
 TEST(MergeInconsistentRules, TextsDoNotDependOnTheLocale)
 {
     auto merged = [] {
@@ -159,8 +115,8 @@ TEST(MergeInconsistentRules, TextsDoNotDependOnTheLocale)
     };
     const std::string plain = merged();
     EXPECT_THAT(plain, ::testing::HasSubstr("about 4.63"));
-    CommaNumericLocale comma;
-    if (!CommaNumericLocale::comma())
+    testsupport::CommaNumericLocale comma;
+    if (!comma.active())
         GTEST_SKIP() << "no locale with a decimal comma";
     EXPECT_EQ(merged(), plain);
 }

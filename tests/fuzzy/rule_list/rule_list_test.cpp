@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <sstream>
 #include <string>
@@ -71,6 +72,52 @@ TEST(RulesTest, UniqueModeCountsTheFirstEqualRuleWhateverItsFlagOrAmount)
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules[0].amount, 6);
     EXPECT_FALSE(rules[0].enabled);
+}
+
+// The unique list finds equal rules through a hash of their texts: it
+// answers as a search of the whole list would, for texts that split or
+// order the same characters otherwise, and a copy counts into its own rules.
+TEST(RulesTest, UniqueListAnswersAsASearchOfTheListWould)
+{
+    const std::vector<std::vector<std::string>> kinds
+        = {{"ab", "c"}, {"a", "bc"}, {"abc"},  {"abc", ""},     {"", "abc"},      {"c", "ab"},
+           {},          {""},        {"", ""}, {"ve sm", "me"}, {"ve  sm", "me"}, {"me", "ve sm"}};
+    Rules rules(true);
+    std::vector<Rule> searched;
+    unsigned seed = 7;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        std::vector<std::string> items = kinds[(seed >> 8) % kinds.size()];
+        // Now and then a text of its own, so that the list grows too.
+        if ((seed >> 4) % 5 == 0)
+            items.push_back(std::to_string((seed >> 12) % 300));
+        const Rule rule = makeRule(items);
+        auto found = std::find(searched.begin(), searched.end(), rule);
+        const int expected = found == searched.end() ? 1 : 0;
+        if (found == searched.end())
+            searched.push_back(rule);
+        else
+            found->incAmount();
+        ASSERT_EQ(rules.insert(rule), expected) << i;
+    }
+    ASSERT_EQ(rules.size(), searched.size());
+    for (std::size_t r = 0; r < searched.size(); ++r) {
+        EXPECT_EQ(rules[r].items, searched[r].items) << r;
+        EXPECT_EQ(rules[r].amount, searched[r].amount) << r;
+    }
+    EXPECT_TRUE(rules.isUnique());
+
+    const std::string before = text(rules);
+    Rules copy = rules;
+    EXPECT_EQ(copy.insert(makeRule({"a", "bc"})), 0);
+    EXPECT_EQ(copy.insert(makeRule({"a", "b", "c"})), 1);
+    EXPECT_EQ(copy.insert(makeRule({"a", "b", "c"})), 0);
+    EXPECT_EQ(text(rules), before);
+    const auto a_bc = std::find(rules.begin(), rules.end(), makeRule({"a", "bc"}));
+    ASSERT_NE(a_bc, rules.end());
+    EXPECT_EQ(copy[std::size_t(a_bc - rules.begin())].amount, a_bc->amount + 1);
+    EXPECT_EQ(copy[copy.size() - 1].amount, 2);
+    EXPECT_EQ(copy.size(), rules.size() + 1);
 }
 
 TEST(RulesTest, PlainListKeepsEveryRuleInOrder)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/comma_locale.h"
 #include "support/scratch_dir.h"
 
 #include <memory>
@@ -223,6 +224,22 @@ TEST_F(ThreeNodeTransform, DumpLeavesOutTheNodeWithoutData)
               "0\t2.000000000000000000\n"
               "2\t4.000000000000000000\n"
               "\n");
+}
+
+// The dump's numbers do not follow the process locale, and the thread's
+// locale is given back afterwards.
+TEST_F(ThreeNodeTransform, DumpIsTheSameInACommaLocale)
+{
+    const std::string path = (dir.path() / "ft.txt").string();
+    ASSERT_EQ(ft.saveToFile(path.c_str()), 1);
+    const std::string plain = dir.read("ft.txt");
+    ASSERT_NE(plain.find("2.000000000000000000"), std::string::npos);
+    testsupport::CommaNumericLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    ASSERT_EQ(ft.saveToFile(path.c_str()), 1);
+    EXPECT_EQ(dir.read("ft.txt"), plain);
+    EXPECT_TRUE(comma.active());
 }
 
 TEST_F(ThreeNodeTransform, UnwritableDumpPathGivesZeroAndWritesNothing)
