@@ -1,8 +1,8 @@
 #include "forecasting/linguistic/linguistic_predictor.h"
 
 #include "fuzzy/base/errors.h"
-#include "fuzzy/base/replacing_file.h"
 #include "fuzzy/rules/rule_base.h"
+#include "numerics/text/replacing_file.h"
 
 #include <locale>
 #include <sstream>

@@ -18,7 +18,6 @@
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/base/fuzzy_assert.h"
-#include "fuzzy/base/replacing_file.h"
 #include "fuzzy/descriptions/basic_settings.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
@@ -29,6 +28,7 @@
 #include "fuzzy/sets/param_sets.h"
 #include "fuzzy/sets/universe.h"
 #include "numerics/text/c_locale.h"
+#include "numerics/text/replacing_file.h"
 
 namespace rb_file {
 

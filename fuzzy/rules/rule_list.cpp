@@ -5,7 +5,7 @@
 #include <locale>
 #include <sstream>
 
-#include "fuzzy/base/replacing_file.h"
+#include "numerics/text/replacing_file.h"
 
 std::size_t RuleItemsHash::operator()(const std::vector<std::string>& items) const
 {

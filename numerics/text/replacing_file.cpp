@@ -1,4 +1,4 @@
-#include "fuzzy/base/replacing_file.h"
+#include "numerics/text/replacing_file.h"
 
 #include <atomic>
 #include <cerrno>
