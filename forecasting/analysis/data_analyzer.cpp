@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <locale>
 #include <sstream>
@@ -34,6 +34,7 @@
 #include "numerics/core/constants.h"
 #include "numerics/linalg/double_vector.h"
 #include "numerics/text/decimal_point.h"
+#include "numerics/text/replacing_file.h"
 
 namespace norva {
 namespace data {
@@ -313,19 +314,19 @@ double DataAnalyzer::analyze(const std::string& fileName)
 {
     bestFileFailure.reset();
     const std::string bestName = fileName + "_best.txt";
-    errno = 0;
-    std::ofstream best(bestName, std::ios::out | std::ios::trunc);
-    const bool opened = best.is_open();
-    const int openError = opened ? 0 : errno;
+    std::ostringstream best;
     best.imbue(std::locale::classic());
-    // Closes the file and keeps a failure to open or write it for the caller.
+    // Writes the text beside the old file and renames it over that one once
+    // complete; a failure to make or write the file is kept for the caller.
     const auto finishBest = [&] {
-        errno = 0;
-        best.flush();
-        best.close();
-        if (!opened)
-            bestFileFailure = FileFailure{bestName, false, openError};
-        else if (best.fail())
+        ReplacingFile file(bestName);
+        if (!file.stream()) {
+            bestFileFailure = FileFailure{bestName, false, file.error()};
+            return;
+        }
+        const std::string text = best.str();
+        std::fwrite(text.data(), 1, text.size(), file.stream());
+        if (!file.finish())
             bestFileFailure = FileFailure{bestName, true, errno};
     };
 

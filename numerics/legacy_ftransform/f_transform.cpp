@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "numerics/text/c_locale.h"
+#include "numerics/text/replacing_file.h"
 
 TFTransform::TFTransform(int dims, TCoverInfo* infos)
     : m_dims(dims), m_node(new int[dims > 0 ? dims : 0]()),
@@ -91,7 +92,11 @@ double TFTransform::getNodeValueOfCover(int dim, int node)
 
 int TFTransform::saveToFile(const char* path)
 {
-    std::FILE* f = std::fopen(path, "w");
+    // Written beside the old dump and renamed over it once complete.
+    if (path == nullptr)
+        return 0;
+    ReplacingFile file(path);
+    std::FILE* f = file.stream();
     if (f == nullptr)
         return 0;
     // Numbers in the C locale, whatever the process locale is.
@@ -116,7 +121,5 @@ int TFTransform::saveToFile(const char* path)
         m_components->nextIterator();
     }
     std::fprintf(f, "\n");
-    const bool written = std::ferror(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    return written && closed ? 1 : 0;
+    return file.finish() ? 1 : 0;
 }

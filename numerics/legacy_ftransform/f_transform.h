@@ -39,10 +39,10 @@ public:
     double inverseTransform(double* values);
     double getNodeValueOfCover(int dim, int node);
 
-    // Writes the text dump: 1 when every write and the close succeeded; 0
-    // when the file cannot be opened for writing (nothing written) or a
-    // write or the close failed (the file may then hold part of the dump).
-    // Numbers never depend on the locale.
+    // Writes the text dump beside path and renames it over path once
+    // complete: 1 when every write, the close and the rename succeeded; 0
+    // when the file cannot be made or a write failed, path then keeping what
+    // it held. Numbers never depend on the locale.
     int saveToFile(const char* path);
 
     int dims() const { return m_dims; }

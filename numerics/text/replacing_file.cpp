@@ -28,6 +28,10 @@ std::string resolved(const std::string& path)
 
 ReplacingFile::ReplacingFile(const std::string& path) : m_target(resolved(path))
 {
+    if (m_target.empty()) {
+        m_error = ENOENT;
+        return;
+    }
     struct stat st;
     const bool exists = ::stat(m_target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {

@@ -26,6 +26,8 @@ public:
     // every write, the close and the rename succeeded; otherwise false with
     // errno saying why, path keeping what it held.
     bool finish();
+    // Why the file could not be made (an errno value); 0 when it was.
+    int error() const { return m_error; }
 
 private:
     void discard();

@@ -15,6 +15,7 @@
 #include "analysis_fakes.h"
 #include "forecasting/analysis/data_analyzer.h"
 #include "numerics/core/constants.h"
+#include "support/file_size_limit.h"
 
 using namespace analysis_test;
 using norva::data::DataAnalyzer;
@@ -425,6 +426,32 @@ TEST(Analyze, BestFileThatCannotBeWrittenIsToldToTheCaller)
         f.analyze(c.fixture);
         EXPECT_FALSE(f.analyzer->bestFileFailure.has_value()) << c.fixture;
     }
+}
+
+// A write that fails part-way (a full disk) keeps the best-forecast file of
+// the analysis before, and leaves no temporary file beside it.
+TEST(Analyze, BestFileThatFailsPartWayKeepsTheOneBefore)
+{
+    Fixture f(0);
+    f.add(make<Oracle>(2, 2, "x2"), "v0");
+    f.analyze("demand60.txt");
+    ASSERT_FALSE(f.analyzer->bestFileFailure.has_value());
+    const std::string before = f.bestFile();
+    f.add(make<Oracle>(3, 3, "x3"), "v1");
+    {
+        testsupport::FileSizeLimit limit(64);
+        testing::internal::CaptureStdout();
+        f.analyzer->analyze(f.path);
+        testing::internal::GetCapturedStdout();
+    }
+    ASSERT_TRUE(f.analyzer->bestFileFailure.has_value());
+    EXPECT_TRUE(f.analyzer->bestFileFailure->opened);
+    EXPECT_EQ(f.analyzer->bestFileFailure->errorNumber, EFBIG);
+    EXPECT_EQ(f.bestFile(), before);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.file("")))
+        files += entry.path().filename().string().rfind("demand60.txt", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(files, 2); // the series and its best-forecast file
 }
 
 TEST(Analyze, EmptyVariantListWritesInfiniteErrorsAndNoForecasts)

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "support/comma_locale.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -250,7 +253,19 @@ TEST_F(ThreeNodeTransform, UnwritableDumpPathGivesZeroAndWritesNothing)
     EXPECT_EQ(ft.saveToFile(dir.path().string().c_str()), 0);
 }
 
-TEST_F(ThreeNodeTransform, FailedWriteGivesZero) { EXPECT_EQ(ft.saveToFile("/dev/full"), 0); }
+TEST_F(ThreeNodeTransform, FailedWriteGivesZeroAndKeepsTheOldDump)
+{
+    EXPECT_EQ(ft.saveToFile("/dev/full"), 0);
+    const std::string path = dir.write("ft.txt", "kept\n");
+    {
+        testsupport::FileSizeLimit limit(16); // the dump fails part-way
+        EXPECT_EQ(ft.saveToFile(path.c_str()), 0);
+    }
+    EXPECT_EQ(dir.read("ft.txt"), "kept\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1); // no temporary file left
+}
 
 // One point (7, 0.25) with value 8 over [0, 10] x [0, 1], three triangular
 // nodes and two quadratic ones. Its weights: 0.6 and 0.4 at nodes 1 and 2
