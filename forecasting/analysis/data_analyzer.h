@@ -36,7 +36,9 @@ public:
     DataAnalyzer& operator=(const DataAnalyzer&) = delete;
 
     // Analyses one series file: evaluates every variant, writes the
-    // best-forecast file (fileName + "_best.txt") and records one SerieInfo.
+    // best-forecast file (fileName + "_best.txt", beside the old one and then
+    // renamed over it, so a failed write keeps the file before) and records
+    // one SerieInfo.
     // Returns the head's testing error, +infinity when the file holds no
     // series.
     double analyze(const std::string& fileName);
