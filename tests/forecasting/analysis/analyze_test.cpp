@@ -47,6 +47,14 @@ const std::string kKnown48 = "original data from 0 to 47: \n" + kTrain48
     + "\n"
       "original validation data from 48 to 59: \n"
     + kFrom48 + "\n";
+// The same with a testing part of twelve values.
+const std::string kKnown36 = "original data from 0 to 35: \n" + kTrain36
+    + "\n"
+      "original validation data from 36 to 47: \n"
+    + kFrom36
+    + "\n"
+      "original testing data from 48 to 59: \n"
+    + kFrom48 + "\n";
 const std::string kDashes = "------------------------------------------\n";
 
 // An analyzer with an empty variant list, filled by the test.
@@ -152,17 +160,7 @@ TEST(Analyze, SixtyValuesWithTestingPart)
     EXPECT_EQ(f.bestFile(),
               "demand: \n"
               "0.5(validation), 1(testing)\n"
-              "original data from 0 to 35: \n"
-                  + kTrain36
-                  + "\n"
-                    "original validation data from 36 to 47: \n"
-                  + kFrom36
-                  + "\n"
-                    "original testing data from 48 to 59: \n"
-                  + kFrom48
-                  + "\n"
-                    "predicted testing data from 48 to 59: \n"
-                  + kTriple48
+                  + kKnown36 + "predicted testing data from 48 to 59: \n" + kTriple48
                   + "\n"
                     "predicted data from 60 to 71: \n"
                   + kTriple60 + "\n");
@@ -284,13 +282,7 @@ TEST(Analyze, SeriesAsLongAsItsPartsHasAnEmptyTrainingBlock)
 
 TEST(Analyze, FailingForecastsOfTheBestVariantLeaveTheirBlocksOut)
 {
-    const std::string head = "original data from 0 to 35: \n" + kTrain36
-        + "\n"
-          "original validation data from 36 to 47: \n"
-        + kFrom36
-        + "\n"
-          "original testing data from 48 to 59: \n"
-        + kFrom48 + "\n";
+    const std::string& head = kKnown36;
     {
         // Every variant fails: the best one is the first, and it cannot forecast.
         Fixture f(12);
@@ -372,13 +364,7 @@ TEST(Analyze, FutureValuesComeFromTheFirstVariantInRankingOrderThatForecastsThem
 // infinity; written out, such a row would not read back as numbers.
 TEST(Analyze, ForecastsThatAreNotFiniteLeaveTheirBlocksOut)
 {
-    const std::string head = "original data from 0 to 35: \n" + kTrain36
-        + "\n"
-          "original validation data from 36 to 47: \n"
-        + kFrom36
-        + "\n"
-          "original testing data from 48 to 59: \n"
-        + kFrom48 + "\n";
+    const std::string& head = kKnown36;
     for (double late : {std::nan(""), real_inf, -real_inf}) {
         Fixture f(12);
         f.add(make<Oracle>(2, late, "x2"), "v0");
