@@ -3,41 +3,86 @@
 #include <cstdio>
 #include <string>
 
-// A file written whole or not at all. The text goes to a new file beside
-// path (same folder, a temporary name), which is renamed over path only
-// when every write and the close succeeded: a write that fails part-way (a
-// full disk) leaves what path held, and no temporary file behind. The new
-// file gets the permissions of the one it replaces, or those of any new
-// file. A symbolic link is followed and the file it names replaced; an
-// existing path that is no regular file (a device, a pipe) is written in
-// place; an existing file that may not be written is refused (EACCES).
+// The one writer of whole files: the rule-base files, a rules file, the
+// best-forecast file, the older F-transform's dump, a linguistic predictor's
+// values.txt, the predictions files of the two saves and the batch's
+// reports. Such a file is written whole or not at all:
+//
+// - Replaced: the text goes to a new file beside the target (same folder, a
+//   short hidden name of fixed length, so a target name as long as the
+//   folder allows still works), which is synced and renamed over the target
+//   only when every write, the sync and the close succeeded; the folder is
+//   synced after the rename. A write that fails part-way (a full disk)
+//   leaves what the target held, and no temporary file behind. The new file
+//   gets the permissions of the one it replaces without its set-id bits, or
+//   those of any new file.
+// - Written in place, where a new file would not be the same file: a target
+//   with a second hard link, one whose owner, group or extended attributes
+//   the new file would not get (root writing a user's file, another user's
+//   file in a sticky folder), a writable target in a folder that takes no
+//   new file, and a target that is no regular file (a device, a pipe). The
+//   writes are checked as for a replacement, but a failure part-way leaves
+//   the target part-written, as any write in place does.
+//
+// Symbolic links are followed as fopen follows them: the file a link names
+// is written and the link stays, also when that file does not exist yet
+// (it is made); a loop fails with ELOOP. An existing file that may not be
+// written is refused (EACCES).
+//
+// A log written piece by piece (the batch's "stats.txt", "log.txt") is no
+// whole file and does not come here: it is written in place, and the batch
+// opens "stats.txt" only when its first line is ready.
+
+// A file that could not be written: the path as the caller named it, whether
+// the file was opened (a write, the sync, the close or the rename failed
+// after that) and the system's reason (an errno value, 0 when none is known).
+struct WriteFailure {
+    std::string path;
+    bool opened = false;
+    int errorNumber = 0;
+};
+
 class ReplacingFile {
 public:
-    // Creates the temporary file; stream() is NULL when that failed.
+    // Opens the temporary file, or the target when it is written in place;
+    // stream() is NULL when that failed.
     explicit ReplacingFile(const std::string& path);
-    // An unfinished file is removed; path stays as it was.
+    // An unfinished file is removed; path stays as it was (a file written in
+    // place keeps what was written of it).
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // The stream to write to ("w"); NULL when the file could not be made.
+    // The stream to write to ("w"); NULL when the file could not be opened.
     std::FILE* stream() const { return m_file; }
-    // Closes the stream and puts the file in place; called once. True when
-    // every write, the close and the rename succeeded; otherwise false with
-    // errno saying why, path keeping what it held.
+    // Syncs and closes the stream and puts the file in place; called once.
+    // True when every write, the sync, the close and the rename succeeded;
+    // otherwise false with errno the reason of the first that failed, path
+    // keeping what it held.
     bool finish();
-    // Why the file could not be made (an errno value); 0 when it was.
+    // Why the file could not be opened or finished (an errno value); 0 when
+    // nothing failed.
     int error() const { return m_error; }
+    // The failure as the callers tell it, once error() is set.
+    WriteFailure failure() const { return WriteFailure{m_path, m_opened, m_error}; }
 
 private:
+    struct Sink; // the descriptor under the stream and its first error
+
+    void open(int fd);
+    void openInPlace();
     void discard();
 
-    std::string m_target; // the file replaced
+    std::string m_path;   // as the caller named it
+    std::string m_target; // the file written: path with its links followed
     std::string m_temp;   // empty when writing in place or when done
     std::FILE* m_file = nullptr;
-    int m_error = 0; // why the file could not be made
+    Sink* m_sink = nullptr;
+    bool m_opened = false;
+    int m_error = 0;
 };
 
 // text as the whole new content of path, through a ReplacingFile. True when
-// written; otherwise false with errno saying why, path keeping what it held.
-bool replaceFile(const std::string& path, const std::string& text);
+// written; otherwise false with errno saying why (and *failure set when
+// given), path keeping what it held.
+bool replaceFile(const std::string& path, const std::string& text, WriteFailure* failure = nullptr);

@@ -4,10 +4,20 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 namespace fs = std::filesystem;
@@ -58,4 +68,195 @@ TEST(ReplacingFileTest, ReplacesLikeAWriteInPlaceWould)
     }
     EXPECT_EQ(dir.read("old.txt"), "through\n");
     EXPECT_EQ(entries(dir.path()), 5);
+}
+
+namespace {
+
+struct stat statOf(const fs::path& path)
+{
+    struct stat st { };
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+// Runs work in a child process that has given up root for uid and gid, so
+// that the folder's rights bind it. Returns what work returned (0 or an
+// errno value), or -1 when the child could not take the ids.
+int asUser(uid_t uid, gid_t gid, const std::function<int()>& work)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(255);
+        ::_exit(work());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)
+        || WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+int replaced(const std::string& path, const std::string& text)
+{
+    return replaceFile(path, text) ? 0 : errno;
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr uid_t kDaemon = 1;
+
+} // namespace
+
+// A temporary name of its own length: a target whose name comes near the
+// folder's limit (a long series name with "_best.txt") is still written.
+TEST(ReplacingFileTest, NamesUpToTheFolderLimitAreWritten)
+{
+    testsupport::ScratchDir dir("replacing_long");
+    const long nameMax = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(nameMax, 20);
+    for (long length : {nameMax - 14, nameMax - 10, nameMax - 1, nameMax}) {
+        const std::string name(std::size_t(length), 'n');
+        const std::string path = (dir.path() / name).string();
+        ASSERT_TRUE(replaceFile(path, "first\n")) << length << ": " << std::strerror(errno);
+        ASSERT_TRUE(replaceFile(path, "second\n")) << length << ": " << std::strerror(errno);
+        EXPECT_EQ(dir.read(name), "second\n");
+        fs::remove(path);
+        EXPECT_EQ(entries(dir.path()), 0) << length;
+    }
+}
+
+// What a write in place keeps, a replacement keeps too: a second hard link
+// and extended attributes, by writing such a file in place; set-id bits are
+// never copied onto a new file.
+TEST(ReplacingFileTest, TheFileKeepsItsLinksAndAttributes)
+{
+    testsupport::ScratchDir dir("replacing_identity");
+    const std::string linked = dir.write("linked.txt", "old\n");
+    fs::create_hard_link(linked, dir.path() / "other name.txt");
+    ASSERT_TRUE(replaceFile(linked, "new\n"));
+    EXPECT_EQ(dir.read("other name.txt"), "new\n");
+    EXPECT_EQ(fs::hard_link_count(linked), 2u);
+
+    const std::string setId = dir.write("set-id.txt", "old\n");
+    ASSERT_EQ(::chmod(setId.c_str(), 04750), 0);
+    ASSERT_TRUE(replaceFile(setId, "new\n"));
+    EXPECT_EQ(dir.read("set-id.txt"), "new\n");
+    EXPECT_EQ(statOf(setId).st_mode & 07777, 0750u);
+
+    const std::string tagged = dir.write("tagged.txt", "old\n");
+    if (::setxattr(tagged.c_str(), "user.palvex", "tag", 3, 0) != 0)
+        GTEST_SKIP() << "the temporary folder takes no extended attributes: "
+                     << std::strerror(errno);
+    const ino_t inode = statOf(tagged).st_ino;
+    ASSERT_TRUE(replaceFile(tagged, "new\n"));
+    EXPECT_EQ(dir.read("tagged.txt"), "new\n");
+    char value[8] = {};
+    EXPECT_EQ(::getxattr(tagged.c_str(), "user.palvex", value, sizeof value), 3);
+    EXPECT_STREQ(value, "tag");
+    EXPECT_EQ(statOf(tagged).st_ino, inode);
+    EXPECT_EQ(entries(dir.path()), 4);
+}
+
+// Root writing a user's file leaves it the user's, readable by that user.
+TEST(ReplacingFileTest, AnotherUsersFileKeepsItsOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file another owner needs root";
+    testsupport::ScratchDir dir("replacing_owner");
+    const std::string path = dir.write("user.txt", "old\n");
+    ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    ASSERT_TRUE(replaceFile(path, "new\n"));
+    const struct stat st = statOf(path);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(dir.read("user.txt"), "new\n");
+    EXPECT_EQ(entries(dir.path()), 1);
+}
+
+// A writable file in a folder that takes no new file (EACCES), and another
+// user's writable file in a sticky folder (EPERM), are written in place. As
+// root, the writer is a child process that has given up root.
+TEST(ReplacingFileTest, WritableFileInAFolderThatTakesNoNewOneIsWrittenInPlace)
+{
+    testsupport::ScratchDir dir("replacing_folder");
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* folder;
+        fs::perms mode;
+        uid_t writer; // as root
+        bool otherOwner;
+    };
+    const Case cases[] = {
+        {"read-only", fs::perms(0555), kNobody, false},
+        {"sticky", fs::perms(01777), kDaemon, true},
+    };
+    for (const Case& c : cases) {
+        if (c.otherOwner && !root)
+            GTEST_SKIP() << "giving a file another owner needs root";
+        const fs::path folder = dir.path() / c.folder;
+        fs::create_directory(folder);
+        const std::string path = (folder / "file.txt").string();
+        std::ofstream(path) << "old\n";
+        const uid_t owner = root ? kNobody : ::geteuid();
+        if (root) {
+            ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        fs::permissions(folder, c.mode);
+        const int result = root
+            ? asUser(c.writer, c.writer, [&] { return replaced(path, "new\n"); })
+            : replaced(path, "new\n");
+        fs::permissions(folder, fs::perms(0755)); // so that the folder can be removed
+        if (result < 0)
+            GTEST_SKIP() << "this system lets no process take uid " << c.writer;
+        EXPECT_EQ(result, 0) << c.folder << ": " << std::strerror(result);
+        EXPECT_EQ(dir.read(std::string(c.folder) + "/file.txt"), "new\n") << c.folder;
+        EXPECT_EQ(statOf(path).st_uid, owner) << c.folder;
+        EXPECT_EQ(entries(folder), 1) << c.folder;
+    }
+}
+
+// Links are followed as fopen follows them: a link to a missing file makes
+// that file and stays a link; a loop fails.
+TEST(ReplacingFileTest, LinksToMissingFilesAndLoops)
+{
+    testsupport::ScratchDir dir("replacing_links");
+    fs::create_symlink("made.txt", dir.path() / "dangling.txt");
+    fs::create_symlink("dangling.txt", dir.path() / "chain.txt");
+    ASSERT_TRUE(replaceFile((dir.path() / "chain.txt").string(), "through\n"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "chain.txt"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling.txt"));
+    EXPECT_EQ(dir.read("made.txt"), "through\n");
+
+    fs::create_symlink("loop-b", dir.path() / "loop-a");
+    fs::create_symlink("loop-a", dir.path() / "loop-b");
+    errno = 0;
+    EXPECT_FALSE(replaceFile((dir.path() / "loop-a").string(), "x"));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "loop-a"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "loop-b"));
+    EXPECT_EQ(entries(dir.path()), 5);
+}
+
+// A text longer than the stream's buffer fails with the failing write's
+// own reason, and the file before stays.
+TEST(ReplacingFileTest, AFailureGivesTheWritesOwnReason)
+{
+    testsupport::ScratchDir dir("replacing_reason");
+    const std::string path = dir.write("kept.txt", "kept\n");
+    const std::string text(256 * 1024, 'x');
+    {
+        testsupport::FileSizeLimit limit(1000);
+        errno = 0;
+        EXPECT_FALSE(replaceFile(path, text));
+        EXPECT_EQ(errno, EFBIG);
+    }
+    EXPECT_EQ(dir.read("kept.txt"), "kept\n");
+    EXPECT_EQ(entries(dir.path()), 1);
+    errno = 0;
+    EXPECT_FALSE(replaceFile("/dev/full", text));
+    EXPECT_EQ(errno, ENOSPC);
 }
