@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct WriteFailure;
+
 namespace norva {
 namespace data {
 class DataAnalyzer;
@@ -74,10 +76,11 @@ public:
     virtual bool askSaveFile(std::string& path) = 0;
     virtual bool askBatchFiles(std::vector<std::string>& names) = 0;
 
-    // Tells the user that the file at path could not be written: it could
-    // not be opened, or a write into it failed; errorNumber is the system's
-    // reason, 0 when none is known.
-    virtual void showWriteError(const std::string& path, bool opened, int errorNumber) = 0;
+    // Tells the user that a file could not be written, and why.
+    virtual void showWriteError(const WriteFailure& failure) = 0;
+    // Tells the user text, one message that may span lines (the end of a
+    // batch that left work undone).
+    virtual void showError(const std::string& text) = 0;
 
     // Puts text on the status line; empty clears it.
     virtual void showStatus(const std::string& text) = 0;

@@ -8,6 +8,7 @@
 #include "app/gui/methods_dlg.h"
 #include "forecasting/analysis/data_analyzer.h"
 #include "forecasting/series/serie_file.h"
+#include "numerics/text/replacing_file.h"
 
 #include <wx/filedlg.h>
 #include <wx/intl.h>
@@ -448,17 +449,24 @@ bool wxCorvaneFrame::askBatchFiles(std::vector<std::string>& names)
     return true;
 }
 
-void wxCorvaneFrame::showWriteError(const std::string& path, bool opened, int errorNumber)
+void wxCorvaneFrame::showWriteError(const WriteFailure& failure)
 {
     // The toolkit's own messages for a file it cannot open or write, with the
     // path and the system's reason; the active log target shows them (a
     // message box in the program).
-    const wxString name = wxString::FromUTF8(path);
-    const wxString format = opened ? _("Write error on file '%s'") : _("can't open file '%s'");
-    if (errorNumber != 0)
-        wxLogSysError(errorNumber, format, name);
+    const wxString name = wxString::FromUTF8(failure.path);
+    const wxString format
+        = failure.opened ? _("Write error on file '%s'") : _("can't open file '%s'");
+    if (failure.errorNumber != 0)
+        wxLogSysError(failure.errorNumber, format, name);
     else
         wxLogError(format, name);
+}
+
+void wxCorvaneFrame::showError(const std::string& text)
+{
+    // Shown by the active log target, as a refused Recompute is.
+    wxLogError("%s", wxString::FromUTF8(text));
 }
 
 void wxCorvaneFrame::showStatus(const std::string& text)

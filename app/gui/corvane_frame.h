@@ -107,7 +107,8 @@ public:
     int activeCurve() const override;
     bool askSaveFile(std::string& path) override;
     bool askBatchFiles(std::vector<std::string>& names) override;
-    void showWriteError(const std::string& path, bool opened, int errorNumber) override;
+    void showWriteError(const WriteFailure& failure) override;
+    void showError(const std::string& text) override;
     void showStatus(const std::string& text) override;
 
 private:

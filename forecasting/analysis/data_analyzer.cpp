@@ -316,18 +316,12 @@ double DataAnalyzer::analyze(const std::string& fileName)
     const std::string bestName = fileName + "_best.txt";
     std::ostringstream best;
     best.imbue(std::locale::classic());
-    // Writes the text beside the old file and renames it over that one once
-    // complete; a failure to make or write the file is kept for the caller.
+    // The text replaces the old file once complete; a failure is kept for
+    // the caller.
     const auto finishBest = [&] {
-        ReplacingFile file(bestName);
-        if (!file.stream()) {
-            bestFileFailure = FileFailure{bestName, false, file.error()};
-            return;
-        }
-        const std::string text = best.str();
-        std::fwrite(text.data(), 1, text.size(), file.stream());
-        if (!file.finish())
-            bestFileFailure = FileFailure{bestName, true, errno};
+        WriteFailure failure;
+        if (!replaceFile(bestName, best.str(), &failure))
+            bestFileFailure = failure;
     };
 
     std::string name;

@@ -12,6 +12,7 @@
 #include "forecasting/linguistic/rule_base_cache.h"
 #include "forecasting/series/predictor.h"
 #include "numerics/core/yasper.h"
+#include "numerics/text/replacing_file.h"
 
 namespace norva {
 namespace data {
@@ -36,24 +37,15 @@ public:
     DataAnalyzer& operator=(const DataAnalyzer&) = delete;
 
     // Analyses one series file: evaluates every variant, writes the
-    // best-forecast file (fileName + "_best.txt", beside the old one and then
-    // renamed over it, so a failed write keeps the file before) and records
-    // one SerieInfo.
+    // best-forecast file (fileName + "_best.txt", through ReplacingFile, so a
+    // failed write keeps the file before) and records one SerieInfo.
     // Returns the head's testing error, +infinity when the file holds no
     // series.
     double analyze(const std::string& fileName);
 
-    // A file that could not be written: its path, whether it was opened
-    // (a write failed) or not, and the system's error number (0 when none
-    // is known).
-    struct FileFailure {
-        std::string path;
-        bool opened = false;
-        int errorNumber = 0;
-    };
     // Set by analyze when the best-forecast file could not be written;
     // empty otherwise.
-    std::optional<FileFailure> bestFileFailure;
+    std::optional<WriteFailure> bestFileFailure;
 
     // Batch report of series result 0 (after agregateResults()).
     void report(std::ostream& os);

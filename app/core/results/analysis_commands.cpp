@@ -10,7 +10,9 @@
 #include "forecasting/analysis/settings.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -36,7 +38,7 @@ void recompute_analysis(ResultHost& host)
     analyzer.analyze(fileName);
     draw_results(host);
     if (const auto& failure = analyzer.bestFileFailure)
-        host.showWriteError(failure->path, failure->opened, failure->errorNumber);
+        host.showWriteError(*failure);
     const norva::data::SerieInfo* result = shown_result(host);
     host.showStatus(result ? analysis_status(*result, host.settingsRecord()) : std::string());
 }
@@ -79,13 +81,14 @@ SavedCurve chart_curve(ResultHost& host, int curve)
     return SavedCurve{host.curveVariant(curve), host.curveValues(curve)};
 }
 
-// Closes the file and tells the user when it could not be written.
-bool finish_or_report(ResultHost& host, OutputFile& file)
+// Writes the file and tells the user when it could not be written.
+bool write_or_report(ResultHost& host, const std::string& path,
+                     const std::function<void(std::ostream&)>& compose)
 {
-    if (file.finish())
-        return true;
-    host.showWriteError(file.path(), file.opened(), file.errorNumber());
-    return false;
+    const std::optional<WriteFailure> failure = write_output_file(path, compose);
+    if (failure)
+        host.showWriteError(*failure);
+    return !failure;
 }
 
 } // namespace
@@ -99,9 +102,9 @@ bool save_predictions(ResultHost& host, const std::string& path)
     for (int c = 0; c < host.curveCount(); ++c)
         if (host.curveVariant(c) >= 0)
             curves.push_back(chart_curve(host, c));
-    OutputFile file(path);
-    write_predictions(file.stream(), result->name, result->serieAnalyzer.results, curves);
-    return finish_or_report(host, file);
+    return write_or_report(host, path, [&](std::ostream& os) {
+        write_predictions(os, result->name, result->serieAnalyzer.results, curves);
+    });
 }
 
 bool save_selected(ResultHost& host, const std::string& path, int curve)
@@ -113,9 +116,9 @@ bool save_selected(ResultHost& host, const std::string& path, int curve)
     if (selected.variant < 0
         || static_cast<std::size_t>(selected.variant) >= result->serieAnalyzer.results.size())
         return false;
-    OutputFile file(path);
-    write_selected_prediction(file.stream(), result->name, result->serieAnalyzer.results, selected);
-    return finish_or_report(host, file);
+    return write_or_report(host, path, [&](std::ostream& os) {
+        write_selected_prediction(os, result->name, result->serieAnalyzer.results, selected);
+    });
 }
 
 namespace {

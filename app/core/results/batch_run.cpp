@@ -7,10 +7,18 @@
 #include "forecasting/analysis/settings.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <locale>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace palvex {
 namespace app {
@@ -19,53 +27,148 @@ const char* const stats_file_name = "stats.txt";
 
 namespace {
 
-// An output file of the batch. When its name is one of the batch's inputs
-// it stays closed, so that nothing the user chose is overwritten, and its
-// text is dropped. Either way, and when the file cannot be written, the
-// batch goes on and says so once on standard error.
-class BatchOutput {
+const char* const input_reason = "it is one of the batch's inputs";
+
+bool is_input(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// What the batch did and left undone, for the message at its end.
+struct BatchOutcome {
+    explicit BatchOutcome(const std::vector<std::string>& chosen) : names(chosen) { }
+
+    // An output not written, named without folder, and why.
+    void notWritten(const std::string& path, const std::string& why)
+    {
+        unwritten.emplace_back(std::filesystem::path(path).filename().string(), why);
+    }
+    // An output that could not be written: told on standard error at once.
+    void failedToWrite(const WriteFailure& failure)
+    {
+        std::cerr << "palvex: " << write_failure_text(failure) << "\n";
+        notWritten(failure.path,
+                   failure.errorNumber != 0 ? std::strerror(failure.errorNumber) : "");
+    }
+
+    const std::vector<std::string>& names;
+    std::size_t analysed = 0; // files whose report and figures line were written
+    bool stopped = false;
+    std::string failure; // what ended the batch early; empty when nothing did
+    std::vector<std::pair<std::string, std::string>> unwritten;
+};
+
+std::string joined(const std::vector<std::string>& names, std::size_t from)
+{
+    std::string text;
+    for (std::size_t i = from; i < names.size(); ++i)
+        text += (i > from ? ", " : "") + names[i];
+    return text;
+}
+
+// "The batch ended at b.txt, file 2 of 3: <failure>" (or "was stopped at"),
+// the files not analysed and the outputs not written, a line each; empty
+// when every file was analysed and every output written.
+std::string end_message(const BatchOutcome& outcome)
+{
+    const std::vector<std::string>& names = outcome.names;
+    const std::size_t total = names.size();
+    const auto at = [&](std::size_t i) {
+        return names[i] + ", file " + std::to_string(i + 1) + " of " + std::to_string(total);
+    };
+    std::string text;
+    if (!outcome.failure.empty() && outcome.analysed < total)
+        text = "The batch ended at " + at(outcome.analysed) + ": " + outcome.failure;
+    else if (outcome.stopped && outcome.analysed < total)
+        text = "The batch was stopped at " + at(outcome.analysed - 1) + ".";
+    if (!text.empty())
+        text += "\nNot analysed (no report, best-forecast file or figures line): "
+            + joined(names, outcome.analysed) + ".";
+    if (!outcome.unwritten.empty()) {
+        text += std::string(text.empty() ? "" : "\n") + "Not written: ";
+        for (std::size_t i = 0; i < outcome.unwritten.size(); ++i) {
+            const auto& [name, why] = outcome.unwritten[i];
+            text += (i > 0 ? ", " : "") + name + (why.empty() ? "" : " (" + why + ")");
+        }
+        text += ".";
+    }
+    return text;
+}
+
+// "stats.txt", a log written file by file: opened (and emptied) only when
+// its first line is ready, so that a batch that analyses nothing leaves the
+// figures of the batch before as they were; each line is written at once.
+// When its name is one of the batch's inputs it is never opened. A failure
+// is told once, and the lines after it are dropped.
+class FiguresLog {
 public:
-    BatchOutput(const std::filesystem::path& folder, const std::string& name,
-                const std::vector<std::string>& inputs)
-        : path_((folder / name).string())
+    FiguresLog(const std::filesystem::path& folder, BatchOutcome& outcome)
+        : path_((folder / stats_file_name).string()), outcome_(outcome)
     {
-        if (std::find(inputs.begin(), inputs.end(), name) == inputs.end())
-            file_ = std::make_unique<OutputFile>(path_);
-        else
-            std::cerr << "palvex: '" << path_ << "' not written: it is one of the batch's inputs\n";
-        if (file_ && !file_->opened())
-            report();
+        if (is_input(outcome.names, stats_file_name)) {
+            std::cerr << "palvex: '" << path_ << "' not written: " << input_reason << "\n";
+            outcome_.notWritten(path_, input_reason);
+            failed_ = true;
+        }
     }
-    ~BatchOutput() { finish(); }
-    BatchOutput(const BatchOutput&) = delete;
-    BatchOutput& operator=(const BatchOutput&) = delete;
+    ~FiguresLog() { close(); }
+    FiguresLog(const FiguresLog&) = delete;
+    FiguresLog& operator=(const FiguresLog&) = delete;
 
-    std::ostream& stream() { return file_ ? file_->stream() : dropped_; }
-
-    // Everything written so far reaches the file, or the failure is told.
-    void flush()
+    void append(const std::string& line)
     {
-        if (file_ && file_->opened() && !reported_ && !file_->stream().flush())
-            report();
+        if (failed_ || line.empty())
+            return;
+        if (fd_ < 0) {
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd_ < 0)
+                return fail(false, errno);
+        }
+        for (std::size_t done = 0; done < line.size();) {
+            const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return fail(true, n < 0 ? errno : EIO);
+            done += std::size_t(n);
+        }
     }
-    void finish()
+    void close()
     {
-        if (file_ && !file_->finish() && !reported_)
-            report();
+        if (fd_ < 0)
+            return;
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && !failed_)
+            fail(true, errno);
     }
 
 private:
-    void report()
+    void fail(bool opened, int reason)
     {
-        reported_ = true;
-        std::cerr << "palvex: " << write_failure_text(path_, file_->errorNumber()) << "\n";
+        failed_ = true;
+        outcome_.failedToWrite(WriteFailure{path_, opened, reason});
     }
 
     std::string path_;
-    std::unique_ptr<OutputFile> file_;
-    std::ofstream dropped_; // never opened
-    bool reported_ = false;
+    BatchOutcome& outcome_;
+    int fd_ = -1;
+    bool failed_ = false;
 };
+
+// The report of one file, unless its name is one of the batch's inputs.
+void write_report(const std::string& path, norva::data::DataAnalyzer& analyzer,
+                  BatchOutcome& outcome)
+{
+    if (is_input(outcome.names, std::filesystem::path(path).filename().string())) {
+        std::cerr << "palvex: '" << path << "' not written: " << input_reason << "\n";
+        outcome.notWritten(path, input_reason);
+        return;
+    }
+    if (const auto failure
+        = write_output_file(path, [&](std::ostream& os) { analyzer.report(os); }))
+        outcome.failedToWrite(*failure);
+}
 
 // Ends the computation however the loop is left: the last analyzer goes
 // first, then the dialog's button reads "Recompute" again.
@@ -90,34 +193,41 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
 {
     const std::filesystem::path dir(folder);
     host.getSettings();
-    BatchOutput stats(dir, stats_file_name, names);
-    norva::data::Settings& settings = host.settingsRecord();
-
-    ComputationScope computation(host);
-    const std::string failure = run_computation([&] {
-        for (const std::string& name : names) {
-            const std::string path = (dir / name).string();
-            host.setDataFile(path);
-            host.replaceAnalyzer(nullptr);
-            host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&settings, 12u));
-            norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();
-            analyzer.analyze(path);
-            if (const auto& failure = analyzer.bestFileFailure)
-                std::cerr << "palvex: " << write_failure_text(failure->path, failure->errorNumber)
-                          << "\n";
-            {
-                BatchOutput report(dir, name + ".out", names);
-                analyzer.report(report.stream());
+    BatchOutcome outcome(names);
+    {
+        FiguresLog stats(dir, outcome);
+        norva::data::Settings& settings = host.settingsRecord();
+        ComputationScope computation(host);
+        outcome.failure = run_computation([&] {
+            for (const std::string& name : names) {
+                const std::string path = (dir / name).string();
+                host.setDataFile(path);
+                host.replaceAnalyzer(nullptr);
+                host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&settings, 12u));
+                norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();
+                analyzer.analyze(path);
+                if (const auto& failure = analyzer.bestFileFailure)
+                    outcome.failedToWrite(*failure);
+                write_report(path + ".out", analyzer, outcome);
+                std::ostringstream figures;
+                figures.imbue(std::locale::classic());
+                analyzer.writeStats(figures);
+                stats.append(figures.str());
+                ++outcome.analysed;
+                settings.watchGUI();
+                if (settings.stopRequested) {
+                    outcome.stopped = true;
+                    break;
+                }
             }
-            analyzer.writeStats(stats.stream());
-            stats.flush();
-            settings.watchGUI();
-            if (settings.stopRequested)
-                break;
-        }
-    });
-    if (!failure.empty())
-        std::cerr << "palvex: " << failure << "\n";
+        });
+        if (!outcome.failure.empty())
+            std::cerr << "palvex: " << outcome.failure << "\n";
+        stats.close();
+    }
+    const std::string message = end_message(outcome);
+    if (!message.empty())
+        host.showError(message);
 }
 
 } // namespace app

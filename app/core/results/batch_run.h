@@ -17,17 +17,22 @@ class ResultHost;
 extern const char* const stats_file_name;
 
 // Runs the batch over `names` (file names without folder) in `folder`:
-// copies the dialog's choices into the record, creates "stats.txt", starts
-// the computation, then for each file makes it the opened file (full
-// path), replaces the host's analyzer, analyses the file, writes its report
-// and its figures line and yields; a stop request ends the batch after the
-// file in hand. An exception (a variant list too long for the machine, say)
-// ends the batch and is named on standard error. At the end the analyzer is
-// dropped and the computation ended. The chart
-// is not touched. No output file that is one of the inputs is written: its
-// text is dropped instead. An output file that cannot be written (a report,
-// "stats.txt" or a best-forecast file) is named on standard error, and the
-// batch goes on with the next file.
+// copies the dialog's choices into the record, starts the computation, then
+// for each file makes it the opened file (full path), replaces the host's
+// analyzer, analyses the file, writes its report (through the one writer of
+// whole files, so a failed write keeps the report before) and its figures
+// line and yields; a stop request ends the batch after the file in hand. An
+// exception (a variant list too long for the machine, say) ends the batch
+// and is named on standard error. At the end the analyzer is dropped and
+// the computation ended. The chart is not touched. "stats.txt" is opened
+// (and emptied) only when its first line is ready, so a batch that analyses
+// nothing leaves the one before. No output file that is one of the inputs
+// is written: its text is dropped instead. An output file that cannot be
+// written (a report, "stats.txt" or a best-forecast file) is named on
+// standard error, and the batch goes on with the next file. A batch that
+// leaves a file unanalysed or an output unwritten ends with one message
+// to the host (showError): what ended it and at which file, the files not
+// analysed, and the outputs not written with the reason of each.
 void run_batch(ResultHost& host, const std::string& folder, const std::vector<std::string>& names);
 
 } // namespace app

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <new>
 #include <sstream>
 
 namespace {
@@ -233,6 +235,104 @@ TEST_F(BatchTest, RefusedVariantListEndsTheBatchWithTheReason)
     EXPECT_EQ(host.starts, 1);
     EXPECT_EQ(host.ends, 1);
     EXPECT_FALSE(host.running);
+}
+
+} // namespace
+
+namespace {
+
+// "stats.txt" is opened only when its first line is ready: a batch refused
+// before any file is analysed, or one whose files hold no series, leaves the
+// figures of the batch before as they were.
+TEST_F(BatchTest, BatchThatAnalysesNothingLeavesTheEarlierFiguresFile)
+{
+    const std::string earlier = "alpha: 0.0412(validation)\nbeta: 0.0377(validation)\n";
+    dir.write("empty.txt", "\n");
+    for (bool refused : {true, false}) {
+        dir.write("stats.txt", earlier);
+        host.settings.seasonTo = refused ? INT_MAX : 1;
+        testing::internal::CaptureStderr();
+        run(refused ? std::vector<std::string>{"a.txt", "b.txt"}
+                    : std::vector<std::string>{"empty.txt"});
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(dir.read("stats.txt"), earlier) << refused;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A batch that leaves a file unanalysed or an output unwritten ends with one
+// message: what ended it and at which file, the files not analysed, the
+// outputs not written and why; standard error keeps its own lines. A batch
+// that does all its work says nothing.
+TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
+{
+    const std::string notAnalysed
+        = "Not analysed (no report, best-forecast file or figures line): ";
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::function<void()> setUp;
+        std::string message; // "<failure>" stands for standard error's reason
+    };
+    const Case cases[] = {
+        {"complete", {"a.txt", "b.txt", "c.txt"}, [] {}, ""},
+        {"refused",
+         {"a.txt", "b.txt"},
+         [this] { host.settings.seasonTo = INT_MAX; },
+         "The batch ended at a.txt, file 1 of 2: <failure>\n" + notAnalysed + "a.txt, b.txt."},
+        {"out of memory at the second file",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] {
+             host.onTake = [this](const std::string& path) {
+                 if (path == folder("b.txt"))
+                     throw std::bad_alloc();
+             };
+         },
+         "The batch ended at b.txt, file 2 of 3: <failure>\n" + notAnalysed + "b.txt, c.txt."},
+        {"stopped at the second file",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] {
+             host.settings.onWatch
+                 = [this] { host.settings.stopRequested = host.file == folder("b.txt"); };
+         },
+         "The batch was stopped at b.txt, file 2 of 3.\n" + notAnalysed + "c.txt."},
+        {"outputs not written",
+         {"a.txt", "a.txt.out", "stats.txt"},
+         [this] {
+             dir.write("a.txt.out", serie_text("old", 48, 5));
+             dir.write("stats.txt", serie_text("figures", 48, 7));
+             std::filesystem::create_directory(dir.path() / "a.txt.out_best.txt");
+         },
+         "Not written: stats.txt (it is one of the batch's inputs), a.txt.out (it is one of the "
+         "batch's inputs), a.txt.out_best.txt ("
+             + std::string(std::strerror(EISDIR)) + ")."},
+    };
+    for (const Case& c : cases) {
+        host = FakeHost();
+        host.settings.oneLinearVariant();
+        c.setUp();
+        testing::internal::CaptureStderr();
+        run(c.names);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        std::string message = c.message;
+        const std::size_t reason = message.find("<failure>");
+        if (reason != std::string::npos) {
+            // The reason as standard error gives it, on its last line.
+            ASSERT_GE(errors.size(), 9u) << c.what;
+            const std::size_t line = errors.rfind("palvex: ", errors.size() - 1);
+            message.replace(reason, 9, errors.substr(line + 8, errors.size() - line - 9));
+        }
+        if (message.empty())
+            EXPECT_TRUE(host.messages.empty()) << c.what << ": " << host.messages[0];
+        else
+            EXPECT_EQ(host.messages, std::vector<std::string>{message}) << c.what;
+        EXPECT_FALSE(host.running) << c.what;
+        for (const char* name : {"a.txt.out", "b.txt.out", "c.txt.out", "stats.txt"})
+            std::filesystem::remove(dir.path() / name);
+    }
 }
 
 } // namespace

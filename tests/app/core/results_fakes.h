@@ -118,6 +118,8 @@ public:
     {
         file = path;
         taken.push_back(path);
+        if (onTake)
+            onTake(path);
     }
     norva::data::DataAnalyzer* currentAnalyzer() override { return analyzer.get(); }
     void replaceAnalyzer(std::unique_ptr<norva::data::DataAnalyzer> next) override
@@ -173,10 +175,11 @@ public:
         names = batchNames;
         return !batchNames.empty();
     }
-    void showWriteError(const std::string& path, bool, int errorNumber) override
+    void showWriteError(const WriteFailure& failure) override
     {
-        writeErrors.push_back({path, errorNumber});
+        writeErrors.push_back({failure.path, failure.errorNumber});
     }
+    void showError(const std::string& text) override { messages.push_back(text); }
     void showStatus(const std::string& text) override { status.push_back(text); }
 
     // An analysis whose series result holds the given variants, as if the
@@ -194,6 +197,7 @@ public:
     TestSettings settings;
     std::string file;
     std::vector<std::string> taken;
+    std::function<void(const std::string&)> onTake; // called as a file is made the opened one
     std::unique_ptr<norva::data::DataAnalyzer> analyzer;
     bool running = false;
     int copies = 0, starts = 0, ends = 0, resets = 0, saveDialogs = 0;
@@ -203,7 +207,8 @@ public:
     std::string savePath;
     std::vector<std::string> batchNames;
     std::vector<std::pair<std::string, int>> writeErrors;
-    std::vector<std::string> status; // every text put on the status line
+    std::vector<std::string> messages; // every showError text
+    std::vector<std::string> status;   // every text put on the status line
 };
 
 using Scratch = testsupport::ScratchDir;

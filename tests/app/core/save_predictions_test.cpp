@@ -3,11 +3,13 @@
 #include "app/core/results/analysis_commands.h"
 #include "app/core/results/prediction_file.h"
 #include "numerics/text/decimal_point.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -203,6 +205,33 @@ TEST_F(SaveCommandTest, UnwritableFileIsShownAndNothingIsWritten)
     EXPECT_EQ(host.writeErrors[1].first, host.savePath);
     EXPECT_EQ(host.writeErrors[1].second, EISDIR);
     EXPECT_FALSE(palvex::app::save_predictions(host, missing));
+}
+
+} // namespace
+
+namespace {
+
+// A save that fails part-way (past a file-size limit) keeps the file it
+// would have replaced, and says why.
+TEST_F(SaveCommandTest, FailedSaveKeepsTheFileBefore)
+{
+    host.active = 1;
+    for (bool all : {true, false}) {
+        const std::string path = dir.write("kept.txt", "kept\n");
+        host.savePath = path;
+        host.writeErrors.clear();
+        {
+            testsupport::FileSizeLimit limit(16);
+            if (all)
+                commands->saveAll();
+            else
+                commands->saveSelected();
+        }
+        EXPECT_EQ(dir.read("kept.txt"), "kept\n") << all;
+        EXPECT_EQ(host.writeErrors, (std::vector<std::pair<std::string, int>>{{path, EFBIG}}))
+            << all;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
 }
 
 } // namespace

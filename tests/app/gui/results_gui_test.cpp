@@ -16,7 +16,9 @@
 #include <wx/textctrl.h>
 
 #include <cerrno>
+#include <new>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,6 +69,18 @@ protected:
         get<wxCheckBox>(1534)->SetValue(multiplicative);
         get<wxSpinCtrl>(1450)->SetValue(1);
         get<wxSpinCtrl>(1452)->SetValue(1);
+    }
+
+    // The dialog's widest choices: 8218400 variants.
+    void chooseWidest()
+    {
+        for (int box : {1459, 1461, 1462, 1463, 1471, 1497, 1498})
+            get<wxCheckBox>(box)->SetValue(true);
+        for (int spin : {1450, 1464, 1468, 1490})
+            get<wxSpinCtrl>(spin)->SetValue(1);
+        for (int spin : {1452, 1465, 1467, 1492})
+            get<wxSpinCtrl>(spin)->SetValue(100);
+        get<wxSpinCtrl>(1527)->SetValue(9);
     }
 
     void clickRecompute()
@@ -307,13 +321,7 @@ TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
     if (norva::data::variant_limit() >= 8218400)
         GTEST_SKIP() << "this machine holds the widest choices";
     frame->openSeriesFile(sample);
-    for (int box : {1459, 1461, 1462, 1463, 1471, 1497, 1498})
-        get<wxCheckBox>(box)->SetValue(true);
-    for (int spin : {1450, 1464, 1468, 1490})
-        get<wxSpinCtrl>(spin)->SetValue(1);
-    for (int spin : {1452, 1465, 1467, 1492})
-        get<wxSpinCtrl>(spin)->SetValue(100);
-    get<wxSpinCtrl>(1527)->SetValue(9);
+    chooseWidest();
 
     CapturedLog log;
     clickRecompute();
@@ -332,6 +340,90 @@ TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
     EXPECT_EQ(log.errors.size(), 1u);
     ASSERT_NE(frame->currentAnalyzer(), nullptr);
     EXPECT_EQ(chart()->GetCurveCount(), 2);
+}
+
+// A batch that does not analyse every file ends with one message in the
+// window: what ended it, at which file, and the files left out.
+class BatchMessageTest : public ResultsGuiTest {
+protected:
+    // Three copies of the sample's first line.
+    std::vector<std::string> threeFiles()
+    {
+        std::ifstream in(sample);
+        std::string firstLine;
+        std::getline(in, firstLine);
+        for (const char* name : {"a.txt", "b.txt", "c.txt"})
+            dir.write(name, firstLine + "\n");
+        return {"a.txt", "b.txt", "c.txt"};
+    }
+    // Runs the batch and returns what the window showed; standard error in
+    // errors.
+    std::vector<wxString> runBatch(const std::vector<std::string>& names, std::string& errors)
+    {
+        CapturedLog log;
+        testing::internal::CaptureStderr();
+        palvex::app::run_batch(*frame, dir.path().string(), names);
+        errors = testing::internal::GetCapturedStderr();
+        wxLog::FlushActive();
+        EXPECT_EQ(get<wxButton>(1454)->GetLabel(), "Recompute");
+        return log.errors;
+    }
+    const std::string notAnalysed
+        = "Not analysed (no report, best-forecast file or figures line): ";
+};
+
+// Refused at its first file: the figures of the batch before stay.
+TEST_F(BatchMessageTest, RefusedBatch)
+{
+    if (norva::data::variant_limit() >= 8218400)
+        GTEST_SKIP() << "this machine holds the widest choices";
+    const std::string earlier = "alpha: 0.0412(validation)\nbeta: 0.0377(validation)\n";
+    dir.write("stats.txt", earlier);
+    chooseWidest();
+    std::string errors;
+    const std::vector<wxString> shown = runBatch(threeFiles(), errors);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string reason = errors.substr(8, errors.size() - 9); // "palvex: <reason>\n"
+    EXPECT_EQ(reason.rfind("The chosen methods give 8218400 variants", 0), 0u) << errors;
+    EXPECT_NE(shown[0].Find(wxString::FromUTF8("The batch ended at a.txt, file 1 of 3: " + reason
+                                               + "\n" + notAnalysed + "a.txt, b.txt, c.txt.")),
+              wxNOT_FOUND)
+        << shown[0];
+    EXPECT_EQ(read_file(dir.path() / "stats.txt"), earlier);
+}
+
+// The main window whose batch runs out of memory as it takes one file.
+class FailingFrame : public wxCorvaneFrame {
+public:
+    explicit FailingFrame(std::string failing) : failing_(std::move(failing)) { }
+    void setDataFile(const std::string& path) override
+    {
+        if (path == failing_)
+            throw std::bad_alloc();
+        wxCorvaneFrame::setDataFile(path);
+    }
+
+private:
+    std::string failing_;
+};
+
+TEST_F(BatchMessageTest, FailureAtTheSecondOfThreeFiles)
+{
+    delete frame;
+    frame = new FailingFrame((dir.path() / "b.txt").string());
+    chooseLinear(false);
+    std::string errors;
+    const std::vector<wxString> shown = runBatch(threeFiles(), errors);
+    EXPECT_EQ(errors, "palvex: The computation ran out of memory and was ended.\n");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].Find("The batch ended at b.txt, file 2 of 3: The computation ran out of "
+                            "memory and was ended.\n"
+                            + notAnalysed + "b.txt, c.txt."),
+              wxNOT_FOUND)
+        << shown[0];
+    EXPECT_TRUE(fs::exists(dir.path() / "a.txt.out"));
+    EXPECT_FALSE(fs::exists(dir.path() / "b.txt.out"));
+    EXPECT_EQ(count_of(read_file(dir.path() / "stats.txt"), "\n"), 1);
 }
 
 } // namespace
