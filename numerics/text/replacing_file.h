@@ -6,16 +6,16 @@
 // The one writer of whole files: the rule-base files, a rules file, the
 // best-forecast file, the older F-transform's dump, a linguistic predictor's
 // values.txt, the predictions files of the two saves and the batch's
-// reports. Such a file is written whole or not at all:
+// reports. Such a file goes one of two ways:
 //
-// - Replaced: the text goes to a new file beside the target (same folder, a
-//   short hidden name of fixed length, so a target name as long as the
-//   folder allows still works), which is synced and renamed over the target
-//   only when every write, the sync and the close succeeded; the folder is
-//   synced after the rename. A write that fails part-way (a full disk)
-//   leaves what the target held, and no temporary file behind. The new file
-//   gets the permissions of the one it replaces without its set-id bits, or
-//   those of any new file.
+// - Replaced, whole or not at all: the text goes to a new file beside the
+//   target (same folder, a short hidden name of fixed length, so a target
+//   name as long as the folder allows still works), which is synced and
+//   renamed over the target only when every write, the sync and the close
+//   succeeded; the folder is synced after the rename. A write that fails
+//   part-way (a full disk) leaves what the target held, and no temporary
+//   file behind. The new file gets the permissions of the one it replaces
+//   without its set-id bits, or those of any new file.
 // - Written in place, where a new file would not be the same file: a target
 //   with a second hard link, one whose owner, group or extended attributes
 //   the new file would not get (root writing a user's file, another user's
