@@ -224,7 +224,8 @@ void read_program_output(const std::vector<std::string>& args, Serie& forecasts)
     sigaddset(&defaults, SIGPIPE);
     if (::posix_spawnattr_setsigmask(attributes.get(), &none) != 0
         || ::posix_spawnattr_setsigdefault(attributes.get(), &defaults) != 0
-        || ::posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF)
+        || ::posix_spawnattr_setflags(attributes.get(),
+                                      POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF)
             != 0)
         throw cannotStart;
     std::vector<char*> argv;
