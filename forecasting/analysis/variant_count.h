@@ -47,13 +47,14 @@ constexpr std::uint64_t bytes_per_variant = 96 * 1024;
 constexpr std::uint64_t max_lag_steps = std::uint64_t(1) << 20;
 
 // The most variants, and the most components, that this process may build:
-// half of the memory it can still take (memory_room.h:
-// the memory available, what its control group and its address-space and
+// half of the memory it can still take (memory_room.h: the memory
+// available, and what its control group and its address-space and
 // data-size limits leave), divided by bytes_per_variant. A list at the
 // limit analysed on the longest series stays within half of that memory.
 std::uint64_t variant_limit();
 
-// Thrown when the settings give more components or variants than the limit.
+// Thrown when the settings give more components, variants or lag steps
+// than their limit.
 class TooManyVariants : public std::length_error {
 public:
     TooManyVariants(const std::string& what, std::uint64_t count, std::uint64_t limit);
