@@ -200,8 +200,8 @@ std::uint64_t cgroup_room(const TextReader& read)
             continue;
         for (const CgroupMount& m : mounts)
             if (m.v2 == v2 && (v2 || m.memory))
-                room = std::min(room,
-                                group_room(read, v2 ? kV2 : kV1, group_dir(m, path), m.point));
+                room
+                    = std::min(room, group_room(read, v2 ? kV2 : kV1, group_dir(m, path), m.point));
     }
     return room;
 }

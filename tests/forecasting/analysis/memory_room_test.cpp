@@ -91,7 +91,8 @@ Files without(Files files, const std::string& path)
 
 std::string limits(const char* data, const char* space)
 {
-    return std::string("Limit                     Soft Limit           Hard Limit           Units\n")
+    return std::string(
+               "Limit                     Soft Limit           Hard Limit           Units\n")
         + "Max data size             " + data + "            unlimited            bytes\n"
         + "Max address space         " + space + "            unlimited            bytes\n";
 }
@@ -125,8 +126,7 @@ TEST(MemoryRoom, LeastOfAvailableMemoryControlGroupsAndResourceLimits)
         // 4 GiB less 1.5 GiB used, of which 512 MiB is file cache.
         {"cgroup v1 with a limit", v1_container("4294967296\n"), 3 * GiB},
         {"cgroup v1 group outside the mount's root",
-         with(v1_container("4294967296\n"), "/proc/self/cgroup", "4:memory:/elsewhere\n"),
-         3 * GiB},
+         with(v1_container("4294967296\n"), "/proc/self/cgroup", "4:memory:/elsewhere\n"), 3 * GiB},
         // 3 GiB less the 1 GiB of address space held.
         {"address-space limit", with(v2, "/proc/self/limits", limits("unlimited", "3221225472")),
          2 * GiB},
