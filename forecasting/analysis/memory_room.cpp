@@ -213,11 +213,16 @@ std::optional<std::string> read_system_text(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string text(kMaxTextBytes, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
+    std::string text;
+    char chunk[4096];
+    while (text.size() < kMaxTextBytes) {
+        in.read(chunk, std::streamsize(std::min(sizeof chunk, kMaxTextBytes - text.size())));
+        text.append(chunk, std::size_t(in.gcount()));
+        if (!in)
+            break;
+    }
     if (in.bad())
         return std::nullopt;
-    text.resize(std::size_t(in.gcount()));
     return text;
 }
 
