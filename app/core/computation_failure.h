@@ -13,7 +13,9 @@ namespace app {
 
 // The text for an exception that ended a computation: a refused variant
 // list gives its own text (the count and the limit), running out of memory
-// and other errors say so.
+// and other errors say so, an engine error thrown as a pointer (ESyntax*,
+// ESyntaxRB*) with its message. Such an error is deleted here, so an
+// exception that holds one is handed over once.
 std::string computation_failure_text(std::exception_ptr error);
 
 // Runs work; returns an empty text when it ends normally, otherwise

@@ -1,13 +1,10 @@
 #include "forecasting/analysis/variant_count.h"
 
+#include "forecasting/analysis/memory_room.h"
 #include "forecasting/analysis/settings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace norva {
 namespace data {
@@ -91,30 +88,31 @@ Wide input_arrays(const Settings& s)
     return repeats * (sums_up_to(size, s.totalTo) - sums_up_to(size, Wide(s.totalFrom) - 1));
 }
 
-std::uint64_t proc_statm_bytes(int field)
+// The steps of one linguistic builder's three nested loops over I value,
+// J difference and K second-difference lags: I + I J + I J K passes
+// through their bodies, and the variables copied: the pass over value lag
+// i copies the i value variables before it (when values are used), and the
+// pass over difference lag j within it those and the j difference
+// variables before it (when differences are used).
+Wide lag_steps(const Settings& s)
 {
-    std::ifstream statm("/proc/self/statm");
-    unsigned long long value = 0;
-    for (int i = 0; i <= field; ++i)
-        if (!(statm >> value))
-            return 0;
-    const long page = ::sysconf(_SC_PAGESIZE);
-    return value * std::uint64_t(page > 0 ? page : 4096);
+    const Wide i = range_count(s.valueLagFrom, s.valueLagTo, 1, s.valueLagFrom);
+    const Wide j = range_count(s.differenceLagFrom, s.differenceLagTo, 1, s.differenceLagFrom);
+    const Wide k = range_count(s.secondDifferenceLagFrom, s.secondDifferenceLagTo, 1,
+                               s.secondDifferenceLagFrom);
+    const Wide ij = saturated_product(i, j);
+    Wide steps = i + ij + saturated_product(ij, k);
+    if (s.useValue && i > 1)
+        steps += saturated_product(saturated_product(i, i - 1) / 2, j + 1);
+    if (s.useDifference && j > 1)
+        steps += saturated_product(i, saturated_product(j, j - 1) / 2);
+    return steps;
 }
 
-// What a resource limit leaves beyond the part already in use.
-std::uint64_t left_by_limit(int resource, std::uint64_t used)
-{
-    rlimit limit{};
-    if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return kMax;
-    const std::uint64_t cap = limit.rlim_cur;
-    return cap > used ? cap - used : 0;
-}
-
+// A saturated count stands for one that 64 bits do not hold.
 std::string count_text(std::uint64_t n)
 {
-    return n == kMax ? "at least " + std::to_string(n) : std::to_string(n);
+    return n == kMax ? "more than " + std::to_string(n) : std::to_string(n);
 }
 
 } // namespace
@@ -140,22 +138,16 @@ VariantCount count_variants(const Settings& s)
     }
     const Wide seasons = range_count(s.seasonFrom, s.seasonTo, 1, 1);
     const Wide trends = (s.invTrend ? 1 : 0) + (s.avgTrend ? 1 : 0);
+    const Wide builders = (s.linguisticNew ? 1 : 0) + (s.linguisticIndependent ? 1 : 0);
     VariantCount count;
+    count.lagSteps = saturate(saturated_product(builders, lag_steps(s)));
     count.components = saturate(components);
     count.variants = saturate(saturated_product(
         saturated_product(saturated_product(components, seasons), decompositions), trends));
     return count;
 }
 
-std::uint64_t variant_limit()
-{
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long page = ::sysconf(_SC_PAGESIZE);
-    std::uint64_t room = pages > 0 && page > 0 ? std::uint64_t(pages) * std::uint64_t(page) : kMax;
-    room = std::min(room, left_by_limit(RLIMIT_AS, proc_statm_bytes(0)));
-    room = std::min(room, left_by_limit(RLIMIT_DATA, proc_statm_bytes(5)));
-    return room / 2 / bytes_per_variant;
-}
+std::uint64_t variant_limit() { return memory_room(read_system_text) / 2 / bytes_per_variant; }
 
 TooManyVariants::TooManyVariants(const std::string& what, std::uint64_t count, std::uint64_t limit)
     : std::length_error(what), count_(count), limit_(limit)
@@ -176,6 +168,12 @@ void check_variant_count(const Settings& settings, std::uint64_t limit)
         refuse(count.variants, "variants");
     if (count.components > limit)
         refuse(count.components, "base forecasters");
+    if (count.lagSteps > max_lag_steps)
+        throw TooManyVariants("The chosen lag ranges take " + count_text(count.lagSteps)
+                                  + " steps to list the linguistic inputs, more than the "
+                                  + std::to_string(max_lag_steps)
+                                  + " that the analysis takes; narrow the lag ranges.",
+                              count.lagSteps, max_lag_steps);
 }
 
 } // namespace data

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <locale>
 #include <stdexcept>
 #include <streambuf>
+#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -127,55 +129,75 @@ private:
     bool failed_ = false;
 };
 
-// A started program and the read end of its output. However it is left,
-// the read end is closed first, which ends a program still writing, and
-// then the program is waited for, so that none is left behind.
+// How long a program asked to end may take before it is killed.
+constexpr std::chrono::milliseconds kEndGrace(500);
+
+// Waits for pid and returns its wait status, or -1 when the wait failed.
+// Without `block` it returns 0 at once while the program still runs.
+int wait_for(pid_t pid, bool block)
+{
+    int status = 0;
+    for (;;) {
+        const pid_t got = ::waitpid(pid, &status, block ? 0 : WNOHANG);
+        if (got == pid)
+            return status;
+        if (got == 0)
+            return 0;
+        if (errno != EINTR)
+            return -1;
+    }
+}
+
+// A started program and the read end of its output. Whichever way it is
+// left, the read end is closed and the program waited for, so that none
+// is left behind.
 class Child {
 public:
     Child(pid_t pid, FileDescriptor& output) : pid_(pid), output_(output) { }
     ~Child()
     {
         if (pid_ > 0)
-            wait();
+            end();
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    // Closes the output and waits; returns the wait status (-1 when the
-    // wait failed).
+    // For a program whose output was read to its end: closes the read end
+    // and waits until the program ends by itself. Returns the wait status
+    // (-1 when the wait failed).
     int wait()
     {
         output_.reset();
-        int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0) {
-            if (errno != EINTR) {
-                status = -1;
-                break;
-            }
-        }
+        const int status = wait_for(pid_, true);
         pid_ = -1;
         return status;
+    }
+
+    // For a program whose output is no longer read: closes the read end,
+    // asks the program to end, kills it when it is still there after a
+    // short grace, and waits for it. Its status tells nothing then: a
+    // program may ignore the closed pipe and fail at its next write, or
+    // write on.
+    void end()
+    {
+        output_.reset();
+        ::kill(pid_, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + kEndGrace;
+        while (wait_for(pid_, false) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ::kill(pid_, SIGKILL);
+                wait_for(pid_, true);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        pid_ = -1;
     }
 
 private:
     pid_t pid_;
     FileDescriptor& output_;
 };
-
-// Whether the program ended well: exit status 0, or, when its output was
-// closed before it ended, the death that the closed pipe brings (SIGPIPE,
-// or a shell's exit status for it).
-bool ended_well(int status, bool closedEarly)
-{
-    if (status == -1)
-        return false;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return true;
-    if (!closedEarly)
-        return false;
-    return (WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE)
-        || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGPIPE);
-}
 
 // Runs args[0] found through PATH with the argument vector args, no shell
 // between, and reads its standard output into forecasts as the series
@@ -192,14 +214,19 @@ void read_program_output(const std::vector<std::string>& args, Serie& forecasts)
     SpawnActions actions;
     if (::posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDOUT_FILENO) != 0)
         throw cannotStart;
-    // A closed pipe must end the program even when this process ignores
-    // SIGPIPE.
+    // The program starts with no signal blocked and SIGPIPE at its
+    // default, whatever this process blocks or ignores, so that a closed
+    // pipe and the request to end reach it.
     SpawnAttributes attributes;
-    sigset_t defaults;
+    sigset_t none, defaults;
+    sigemptyset(&none);
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
-    if (::posix_spawnattr_setsigdefault(attributes.get(), &defaults) != 0
-        || ::posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGDEF) != 0)
+    if (::posix_spawnattr_setsigmask(attributes.get(), &none) != 0
+        || ::posix_spawnattr_setsigdefault(attributes.get(), &defaults) != 0
+        || ::posix_spawnattr_setflags(attributes.get(),
+                                      POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF)
+            != 0)
         throw cannotStart;
     std::vector<char*> argv;
     for (const std::string& a : args)
@@ -216,13 +243,20 @@ void read_program_output(const std::vector<std::string>& args, Serie& forecasts)
     std::istream in(&buffer);
     in.imbue(std::locale::classic());
     in >> forecasts;
+    if (!buffer.ended()) {
+        // Reading stopped before the output's end (enough numbers, a word
+        // that is not one, the byte bound, a failed read): the program is
+        // ended, and what was read stands.
+        child.end();
+        if (buffer.overflowed())
+            throw std::runtime_error("The external program wrote more than "
+                                     + std::to_string(kMaxOutputBytes) + " bytes of forecasts.");
+        if (buffer.failed())
+            throw std::runtime_error("Cannot read the external program's output.");
+        return;
+    }
     const int status = child.wait();
-    if (buffer.overflowed())
-        throw std::runtime_error("The external program wrote more than "
-                                 + std::to_string(kMaxOutputBytes) + " bytes of forecasts.");
-    if (buffer.failed())
-        throw std::runtime_error("Cannot read the external program's output.");
-    if (!ended_well(status, !buffer.ended()))
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("The external program failed.");
 }
 

@@ -5,22 +5,29 @@
 // argument vector {program, data file}; the program's standard output,
 // white-space-separated numbers with a decimal point, becomes the forecasts
 // (up to the first word that is not a number, at most 1000). Forecast h is
-// the program's number h. Reading stops there: the pipe is closed, which
-// ends a program that writes on, and the program is waited for on every
-// path, a failure included.
+// the program's number h.
+//
+// When reading stops before the output's end (1000 numbers, a word that is
+// not a number, the 1 MiB bound), the numbers read stand whatever the
+// program does next: the pipe is closed, the program is asked to end
+// (SIGTERM), killed when it is still there half a second later, and waited
+// for; its exit status is not judged. A program whose output was read to
+// its end is waited for until it ends, however long that takes, and judged
+// by its exit status. No program is left behind on any path, a failure
+// included.
 //
 // The program is started directly, without a shell, so the data file's
-// path reaches it as one argument whatever characters it holds. The data
-// file is made with mkstemp in the given folder (the temporary folder by
-// default) and removed when the predictor is destroyed.
+// path reaches it as one argument whatever characters it holds; it starts
+// with no signal blocked and SIGPIPE at its default. The data file is made
+// with mkstemp in the given folder (the temporary folder by default) and
+// removed when the predictor is destroyed.
 //
 // Failures throw std::runtime_error: the data file cannot be created
 // (construction) or written, the program cannot be started, its output
 // cannot be read or its forecasts take more than 1 MiB (one endless word),
-// or it ends other than with exit status 0 (training). A program that the
-// closed pipe ends (SIGPIPE, or a shell's status 141 for it) after its
-// forecasts were read has not failed. A forecast past the numbers the
-// program wrote throws std::out_of_range.
+// or, having written its output to the end, it ends other than with exit
+// status 0 (training). A forecast past the numbers the program wrote
+// throws std::out_of_range.
 
 #include "forecasting/series/predictor.h"
 #include "forecasting/series/serie.h"

@@ -175,12 +175,67 @@ TEST(VariantCount, ListBeyondTheLimitIsRefusedWithCountAndLimit)
         check_variant_count(all, 10);
         ADD_FAILURE() << "accepted";
     } catch (const TooManyVariants& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("The chosen methods give at least "
+        EXPECT_EQ(std::string(e.what()).rfind("The chosen methods give more than "
                                               "18446744073709551615 variants, more than the 10 ",
                                               0),
                   0u)
             << e.what();
     }
+}
+
+// Lags 0 to 2000 with totals 2 to 5 give few arrays (the 56 triples with a
+// sum up to 5 less the 4 with a sum below 2: 52, so 4 * 52 = 208
+// components and 1664 variants), but each of the two linguistic builders
+// passes through 2001 value lags, 2001^2 difference lags within them and
+// 2001^3 second-difference lags within those, 8016012003 passes; the pass
+// over value lag i copies the i values before it, 2001 * 2000 / 2 in all,
+// and so does each of the 2001 difference passes within it, and the pass
+// over difference lag j copies the j differences before it, 2001 * 2001 *
+// 2000 / 2 in all: 2001000 * 2002 + 4004001000 = 8010003000 copied. So 2 *
+// 16026015003 = 32052030006 steps, refused with that count before any is
+// taken.
+TEST(VariantCount, LagLoopsBeyondTheLimitAreRefusedBeforeBuilding)
+{
+    RecordingSettings s;
+    s.valueLagTo = s.differenceLagTo = s.secondDifferenceLagTo = 2000;
+    const norva::data::VariantCount count = count_variants(s);
+    EXPECT_EQ(count.components, 208u);
+    EXPECT_EQ(count.variants, 1664u);
+    EXPECT_EQ(count.lagSteps, 32052030006u);
+    try {
+        check_variant_count(s, 1664);
+        ADD_FAILURE() << "accepted";
+    } catch (const TooManyVariants& e) {
+        EXPECT_STREQ(e.what(),
+                     "The chosen lag ranges take 32052030006 steps to list the "
+                     "linguistic inputs, more than the 1048576 that the analysis "
+                     "takes; narrow the lag ranges.");
+        EXPECT_EQ(e.count(), 32052030006u);
+        EXPECT_EQ(e.limit(), 1048576u);
+    }
+    EXPECT_THROW(DataAnalyzer(&s, 12), TooManyVariants);
+
+    // The dialog's widest lags: 5 + 25 + 125 passes, 5 * 4 / 2 * 6 values
+    // and 5 * 5 * 4 / 2 differences copied in each builder; the kinds
+    // switched off copy nothing, and without a linguistic family there are
+    // no steps.
+    s.valueLagTo = s.differenceLagTo = s.secondDifferenceLagTo = 4;
+    EXPECT_EQ(count_variants(s).lagSteps, 2u * (155 + 60 + 50));
+    s.useValue = s.useDifference = false;
+    EXPECT_EQ(count_variants(s).lagSteps, 2u * 155);
+    s.linguisticIndependent = false;
+    EXPECT_EQ(count_variants(s).lagSteps, 155u);
+    s.linguisticNew = false;
+    EXPECT_EQ(count_variants(s).lagSteps, 0u);
+
+    // One builder over one value lag, one difference lag and K second
+    // differences takes 2 + K steps: 1048576 pass, one more does not.
+    s.linguisticNew = true;
+    s.valueLagTo = s.differenceLagTo = 0;
+    s.secondDifferenceLagTo = 1048576 - 3;
+    EXPECT_NO_THROW(check_variant_count(s, 1568));
+    s.secondDifferenceLagTo += 1;
+    EXPECT_THROW(check_variant_count(s, 1568), TooManyVariants);
 }
 
 // The analyzer counts before it builds: 196 components times two thousand

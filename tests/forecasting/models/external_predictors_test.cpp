@@ -7,6 +7,8 @@
 #include "support/scratch_dir.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -207,6 +210,92 @@ TEST(ExternalPredictorTest, OutputIsReadOnlyAsFarAsItsForecasts)
         }
         EXPECT_FALSE(child_left()) << c.script;
         EXPECT_LT(peak_kib() - before, 64 * 1024) << c.script;
+    }
+}
+
+// Trains p; a failure is reported with its text.
+bool trains(Predictor& p)
+{
+    try {
+        p.checkReady();
+        return true;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+        return false;
+    }
+}
+
+// Programs that outlive the reading: one that ignores the closed pipe
+// and fails at its next write (as a Python program does), or writes on
+// without end, or ignores the request to end as well. Once reading has
+// stopped, what was read stands; the program is ended and waited for.
+TEST(ExternalPredictorTest, ProgramThatOutlivesTheReadingIsEndedAndItsForecastsStand)
+{
+    struct Case {
+        const char* script;
+        unsigned forecasts;
+        double first, last;
+    };
+    const Case cases[] = {
+        {"numbers_then_fails.sh", 1000, 0, 999},
+        {"word_then_fails.sh", 3, 1.5, 3.5},
+        {"writes_on.sh", 1000, 1.5, 1.5},
+        {"writes_on_past_term.sh", 1000, 1.5, 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto start = std::chrono::steady_clock::now();
+        FilePredictor p(std::string(PALVEX_TEST_DATA "/external/") + c.script);
+        p.setValues(make_vector({1, 2, 3}));
+        const bool trained = trains(p);
+        EXPECT_FALSE(child_left());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took.count(), 5);
+        if (trained) {
+            EXPECT_EQ(p.predict(0), c.first);
+            EXPECT_EQ(p.predict(c.forecasts - 1), c.last);
+            EXPECT_THROW(p.predict(c.forecasts), std::out_of_range);
+        }
+    }
+}
+
+// The program starts with no signal blocked and SIGPIPE at its default,
+// whatever this process blocks or ignores; the script prints its blocked
+// mask and whether it ignores SIGPIPE. With SIGPIPE blocked here, yes still
+// ends at the closed pipe.
+TEST(ExternalPredictorTest, ProgramStartsWithNoSignalBlockedAndSigpipeAtItsDefault)
+{
+    struct Case {
+        bool block, ignore;
+    };
+    const Case cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.block ? "blocked" : "not blocked") + ", "
+                     + (c.ignore ? "ignored" : "not ignored"));
+        sigset_t blocked, before;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGPIPE);
+        sigaddset(&blocked, SIGTERM);
+        pthread_sigmask(c.block ? SIG_BLOCK : SIG_UNBLOCK, &blocked, &before);
+        const auto handler = std::signal(SIGPIPE, c.ignore ? SIG_IGN : SIG_DFL);
+
+        FilePredictor state(PALVEX_TEST_DATA "/external/signal_state.sh");
+        state.setValues(make_vector({1}));
+        FilePredictor endless(PALVEX_TEST_DATA "/external/endless.sh");
+        endless.setValues(make_vector({1}));
+        const bool stateRead = trains(state);
+        const bool endlessRead = trains(endless);
+
+        std::signal(SIGPIPE, handler);
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        if (stateRead) {
+            EXPECT_EQ(state.predict(0), 0) << "the blocked mask";
+            EXPECT_EQ(state.predict(1), 0) << "SIGPIPE ignored";
+        }
+        if (endlessRead) {
+            EXPECT_EQ(endless.predict(999), 1);
+        }
+        EXPECT_FALSE(child_left());
     }
 }
 
