@@ -14,8 +14,11 @@
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/spinctrl.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <vector>
 
@@ -148,6 +151,74 @@ TEST_F(RecomputeRunTest, StopClickedTwiceActsOnce)
     EXPECT_EQ(button->GetLabel(), "Recompute");
     EXPECT_FALSE(frame->settingsRecord().stopRequested);
     EXPECT_LT(gauge->GetValue(), 1567); // the stopped run's gauge, not a new one's
+}
+
+// A person's double click on Stop: the stopped run ends within a few
+// milliseconds, so the second click comes after it, from a timer. Within
+// the platform's double-click time it is the second half of the click that
+// stopped the run and starts nothing; after that time it starts a new run.
+TEST_F(RecomputeRunTest, SecondClickOfADoubleClickOnStopStartsNoRun)
+{
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
+    MethodsDlg* dialog = frame->methodsDialog();
+    const long interval = dialog->doubleClickTime().count();
+    ASSERT_GT(interval, 100);
+    struct Case {
+        long delay; // ms after the click on Stop
+        bool newRun;
+    };
+    const Case cases[] = {{std::min(150L, interval - 100), false},
+                          {std::min(400L, interval - 100), false},
+                          {interval + 200, true}};
+    for (const Case& c : cases) {
+        // The click before is long past.
+        wxMilliSleep(static_cast<unsigned long>(interval) + 50);
+        bool stopped = false, firstEnded = false, fired = false, laterRun = false;
+        bool endedBeforeSecond = false;
+        steady_clock::time_point stopAt;
+        long delivered = -1;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            fired = true;
+            endedBeforeSecond = firstEnded && !frame->computing();
+            delivered = static_cast<long>(
+                std::chrono::duration_cast<milliseconds>(steady_clock::now() - stopAt).count());
+            clickRecompute();
+        });
+        auto watch = [&](wxIdleEvent& event) {
+            event.Skip();
+            if (firstEnded && frame->computing()) {
+                if (!laterRun)
+                    clickRecompute(); // the second click started a run: stop it
+                laterRun = true;
+            } else if (!stopped && frame->computing() && gauge->GetValue() > 0) {
+                stopped = true;
+                stopAt = steady_clock::now();
+                clickRecompute();
+                timer.StartOnce(static_cast<int>(c.delay));
+            }
+        };
+        frame->Bind(wxEVT_IDLE, watch);
+        clickRecompute();
+        firstEnded = true;
+        for (int i = 0; i < 2000 && !fired; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(2);
+        }
+        frame->Unbind(wxEVT_IDLE, watch);
+
+        ASSERT_TRUE(stopped) << "the run ended before the gauge was seen moving";
+        ASSERT_TRUE(fired);
+        ASSERT_TRUE(endedBeforeSecond) << "the stopped run took longer than " << c.delay << " ms";
+        if (!c.newRun) {
+            ASSERT_LT(delivered, interval) << "the timer came too late";
+        }
+        EXPECT_EQ(laterRun, c.newRun) << "second click " << delivered << " ms after the first, "
+                                      << "double-click time " << interval << " ms";
+        EXPECT_FALSE(frame->computing());
+        EXPECT_EQ(static_cast<wxButton*>(dialog->FindWindow(1454))->GetLabel(), "Recompute");
+    }
 }
 
 // A new number of predictors that waits in the queue when the run draws
