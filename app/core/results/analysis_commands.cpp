@@ -69,7 +69,8 @@ void draw_results(ResultHost& host)
     for (const ViewLine& line : view.lines)
         host.addInfo(line.text, line.colour);
     for (const ViewCurve& curve : view.curves)
-        host.addCurve(curve.values, curve.colour, curve.width, curve.variant, curve.name);
+        host.addCurve(curve.values, curve.colour, curve.width, curve.variant, curve.name,
+                      curve.keepClearFrom);
 }
 
 namespace {

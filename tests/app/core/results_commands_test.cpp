@@ -31,6 +31,9 @@ TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
     EXPECT_EQ(host.curves[0].values.size(), 48u + 12u);
     EXPECT_EQ(host.curves[1].values.size(), 48u);
     EXPECT_EQ(host.curves[1].variant, -1);
+    // The key keeps clear of both curves from the validation part on.
+    EXPECT_EQ(host.curves[0].keepClearFrom, 36);
+    EXPECT_EQ(host.curves[1].keepClearFrom, 36);
     EXPECT_TRUE(dir.exists("s.txt_best.txt"));
 
     // Fewer predictors: the same analysis drawn again, same errors.

@@ -89,6 +89,9 @@ TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
     EXPECT_EQ(view.curves[0].width, 1);
     EXPECT_EQ(view.curves[0].variant, 0);
     EXPECT_EQ(view.curves[0].name, "No.0"); // the key names it as the text pane does
+    // The key keeps clear of the forecasts and of the values they are
+    // scored on before the rest.
+    EXPECT_EQ(view.curves[0].keepClearFrom, 4);
 
     // The series last, black and thicker, drawn by no variant.
     EXPECT_EQ(std_vector(view.curves[1].values), std_vector(serie));
@@ -96,6 +99,7 @@ TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
     EXPECT_EQ(view.curves[1].width, 2);
     EXPECT_EQ(view.curves[1].variant, -1);
     EXPECT_EQ(view.curves[1].name, "demand");
+    EXPECT_EQ(view.curves[1].keepClearFrom, 4);
 
     // The shown model keeps the whole series; a second redraw is the same.
     EXPECT_EQ(r.serieAnalyzer.results[0].predictor->size(), 6u);
@@ -218,6 +222,7 @@ TEST_F(ResultViewTest, ValidationLengthNotBelowTheSeriesShowsTheSeriesAlone)
         EXPECT_TRUE(view.lines.empty()) << v;
         ASSERT_EQ(view.curves.size(), 1u) << v;
         EXPECT_EQ(std_vector(view.curves[0].values), std_vector(serie)) << v;
+        EXPECT_EQ(view.curves[0].keepClearFrom, -1) << v; // no validation part
         EXPECT_EQ(r.serieAnalyzer.results[0].predictor->size(), 0u) << v;
     }
     // v = 5 still leaves one value to train on.

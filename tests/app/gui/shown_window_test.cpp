@@ -282,29 +282,22 @@ wxImage picture(wxPlotCtrl* chart)
     return bitmap.ConvertToImage();
 }
 
-// After a Recompute of a rising series the key stands where it hides none
-// of the forecasts, and names the curves as the text pane does.
-TEST_F(ShownFrameTest, KeyHidesNoForecastAndNamesTheCurves)
+// The points of the chart's curves, from index `from` on, whose
+// neighbourhood the key changes: curve:index for each.
+std::vector<std::string> hidden_by_key(wxPlotCtrl* chart, int from, int& points)
 {
-    recomputeLinearAndWinters();
-    wxPlotCtrl* chart = frame->plot();
-    ASSERT_EQ(chart->GetCurveCount(), 11);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(i), i),
-                  wxString::Format("No.%d", i));
-    EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(10), 10), "AirPassengers");
-
-    ASSERT_TRUE(chart->GetShowKey());
+    const bool shown = chart->GetShowKey();
+    chart->SetShowKey(true);
     const wxImage withKey = picture(chart);
     chart->SetShowKey(false);
     const wxImage without = picture(chart);
-    chart->SetShowKey(true);
-    ASSERT_TRUE(withKey.IsOk() && without.IsOk());
-
-    // Every point from the validation part on, of every curve, looks the
-    // same with the key as without it.
-    const int from = 144 - 12;
-    int points = 0;
+    chart->SetShowKey(shown);
+    EXPECT_TRUE(withKey.IsOk() && without.IsOk());
+    // The key was drawn.
+    EXPECT_NE(std::memcmp(withKey.GetData(), without.GetData(),
+                          static_cast<std::size_t>(withKey.GetWidth()) * withKey.GetHeight() * 3),
+              0);
+    points = 0;
     std::vector<std::string> hidden;
     for (int c = 0; c < chart->GetCurveCount(); ++c) {
         const wxPlotData& data = *chart->GetDataCurve(c);
@@ -323,13 +316,61 @@ TEST_F(ShownFrameTest, KeyHidesNoForecastAndNamesTheCurves)
                 hidden.push_back(std::to_string(c) + ":" + std::to_string(i));
         }
     }
+    return hidden;
+}
+
+// After a Recompute of a rising series the key stands where it hides none
+// of the forecasts, and names the curves as the text pane does.
+TEST_F(ShownFrameTest, KeyHidesNoForecastAndNamesTheCurves)
+{
+    recomputeLinearAndWinters();
+    wxPlotCtrl* chart = frame->plot();
+    ASSERT_EQ(chart->GetCurveCount(), 11);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(i), i),
+                  wxString::Format("No.%d", i));
+    EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(10), 10), "AirPassengers");
+    ASSERT_TRUE(chart->GetShowKey());
+
+    // Every point from the validation part on, of every curve, looks the
+    // same with the key as without it.
+    int points = 0;
+    const std::vector<std::string> hidden = hidden_by_key(chart, 144 - 12, points);
     EXPECT_EQ(points, 10 * 24 + 12);
     EXPECT_TRUE(hidden.empty()) << hidden.size() << " points hidden, the first " << hidden[0];
-    // The key was drawn.
-    EXPECT_NE(std::memcmp(withKey.GetData(), without.GetData(),
-                          static_cast<std::size_t>(withKey.GetWidth()) * withKey.GetHeight() * 3),
-              0);
 }
+
+// On every sample, also those whose history fills the plot from top to
+// bottom, the key of a default Recompute hides no point from the
+// validation part on: neither a forecast nor the values they are scored on.
+class SampleKeyTest : public ShownFrameTest, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(SampleKeyTest, KeyHidesNoForecast)
+{
+    const std::string file = std::string(GetParam()) + ".txt";
+    std::ifstream in(std::string(PALVEX_TEST_DATA) + "/" + file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    frame->openSeriesFile(dir.write(file, text.str()));
+    // The dialog's repaint after every variant would take most of the
+    // test's time; the chart does not depend on it.
+    frame->methodsDialog()->Hide();
+    wxCommandEvent click(wxEVT_BUTTON, 1454);
+    frame->methodsDialog()->WxButtonRecomputeClick(click);
+
+    wxPlotCtrl* chart = frame->plot();
+    ASSERT_EQ(chart->GetCurveCount(), 11);
+    ASSERT_TRUE(chart->GetShowKey());
+    const int n = chart->GetDataCurve(10)->GetCount();
+    int points = 0;
+    const std::vector<std::string> hidden = hidden_by_key(chart, n - 12, points);
+    EXPECT_EQ(points, 10 * 24 + 12);
+    EXPECT_TRUE(hidden.empty()) << hidden.size() << " points hidden, the first " << hidden[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleKeyTest,
+                         ::testing::Values("AirPassengers", "UKDriverDeaths", "USAccDeaths", "co2",
+                                           "ldeaths", "nottem"));
 
 // After a Recompute, and after a redraw with another number of predictors,
 // the text pane shows its first line, the best variant's, though its lines
