@@ -74,7 +74,9 @@ ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& 
                 info.predictor->setValues(cut);
                 const doubleVector validation
                     = norva::data::select_ptr(info.predictor, 0, static_cast<unsigned>(n), 1);
-                const Rgb colour = index_to_rgb(static_cast<int>(i), request.predictorCount);
+                const Rgb colour = i < shown
+                    ? index_to_rgb(static_cast<int>(i), request.predictorCount)
+                    : stand_in_rgb;
                 view.lines.push_back(
                     {info_line(info, static_cast<int>(i), request.testing), colour});
                 info.predictor->setValues(whole);
