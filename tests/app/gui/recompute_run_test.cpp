@@ -14,6 +14,7 @@
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/spinctrl.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -219,6 +220,40 @@ TEST_F(RecomputeRunTest, SecondClickOfADoubleClickOnStopStartsNoRun)
         EXPECT_FALSE(frame->computing());
         EXPECT_EQ(static_cast<wxButton*>(dialog->FindWindow(1454))->GetLabel(), "Recompute");
     }
+}
+
+// With only the independent linguistic family and 200 future values no
+// variant can forecast them. The search for one, after the evaluation, runs
+// the gauge again from the start; Stop ends it, and then no future values
+// are written and the status line says that the search was stopped.
+TEST_F(RecomputeRunTest, StopEndsTheSearchForAVariantThatCanForecast)
+{
+    MethodsDlg* dialog = frame->methodsDialog();
+    static_cast<wxCheckBox*>(dialog->FindWindow(1497))->SetValue(false); // linguistic (new)
+    static_cast<wxSpinCtrl*>(dialog->FindWindow(1541))->SetValue(200);   // prediction values
+    bool evaluated = false;
+    int stoppedAt = -1;
+    runWatching([&](const std::vector<int>& values) {
+        if (values.back() == gauge->GetRange() - 1)
+            evaluated = true;
+        else if (evaluated && stoppedAt < 0 && values.back() > 0) {
+            stoppedAt = values.back();
+            clickRecompute(); // Stop
+        }
+    });
+    ASSERT_TRUE(evaluated);
+    ASSERT_GE(stoppedAt, 0) << "the search was never seen running";
+    EXPECT_EQ(gauge->GetRange(), 784);
+    EXPECT_LE(gauge->GetValue(), stoppedAt + 1); // the search ended after the variant in hand
+    EXPECT_FALSE(frame->computing());
+    const wxString status = frame->GetStatusBar()->GetStatusText(0);
+    EXPECT_NE(status.Find("the search for a variant that can was stopped: no future values were "
+                          "written."),
+              wxNOT_FOUND)
+        << status;
+    const std::string best = dir.read("AirPassengers.txt_best.txt");
+    EXPECT_NE(best.find("original validation data from 132 to 143"), std::string::npos) << best;
+    EXPECT_EQ(best.find("predicted data"), std::string::npos) << best;
 }
 
 // A new number of predictors that waits in the queue when the run draws
