@@ -2,6 +2,7 @@
 
 #include "app/core/results/analysis_commands.h"
 #include "app/core/results/index_to_rgb.h"
+#include "forecasting/analysis/variant_count.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,38 @@ TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
     ASSERT_EQ(host.lines.size(), 1u);
     EXPECT_EQ(host.lines[0].text, line);
     EXPECT_EQ(host.lines[0].colour, (palvex::app::Rgb{85, 0, 0}));
+}
+
+// A Recompute whose choices give more variants than the machine holds is
+// refused before the analysis shown is dropped: that one stays, drawn and
+// ready to save or redraw.
+TEST(RecomputeCommand, RefusedRecomputeKeepsTheAnalysisShown)
+{
+    Scratch dir("refused");
+    FakeHost host;
+    host.settings.oneLinearVariant();
+    host.file = dir.write("s.txt", serie_text("demand", 48, 100));
+    auto commands = palvex::app::make_analysis_commands(host);
+    commands->recompute();
+    const norva::data::DataAnalyzer* shown = host.analyzer.get();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(host.curves.size(), 2u);
+    const int resets = host.resets;
+
+    host.settings.seasonTo = 2000000000;
+    EXPECT_THROW(commands->recompute(), norva::data::TooManyVariants);
+    EXPECT_EQ(host.analyzer.get(), shown);
+    EXPECT_EQ(host.resets, resets);
+    EXPECT_EQ(host.curves.size(), 2u);
+
+    host.settings.predictorCount = 1;
+    commands->updateGraph();
+    EXPECT_EQ(host.resets, resets + 1);
+    EXPECT_EQ(host.curves.size(), 2u);
+    host.savePath = (dir.path() / "all.txt").string();
+    commands->saveAll();
+    EXPECT_EQ(dir.read("all.txt").rfind("demand: \nPrediction No.:0, InvTrend[k=1] {LinPred}, ", 0),
+              0u);
 }
 
 TEST(RecomputeCommand, NothingWithoutAnOpenedFile)

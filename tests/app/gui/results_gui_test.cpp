@@ -69,6 +69,18 @@ protected:
         get<wxSpinCtrl>(1452)->SetValue(1);
     }
 
+    // Every family and the widest ranges: 8218400 variants.
+    void chooseWidest()
+    {
+        for (int box : {1459, 1461, 1462, 1463, 1471, 1497, 1498})
+            get<wxCheckBox>(box)->SetValue(true);
+        for (int spin : {1450, 1464, 1468, 1490})
+            get<wxSpinCtrl>(spin)->SetValue(1);
+        for (int spin : {1452, 1465, 1467, 1492})
+            get<wxSpinCtrl>(spin)->SetValue(100);
+        get<wxSpinCtrl>(1527)->SetValue(9);
+    }
+
     void clickRecompute()
     {
         wxCommandEvent click(wxEVT_BUTTON, 1454);
@@ -307,13 +319,7 @@ TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
     if (norva::data::variant_limit() >= 8218400)
         GTEST_SKIP() << "this machine holds the widest choices";
     frame->openSeriesFile(sample);
-    for (int box : {1459, 1461, 1462, 1463, 1471, 1497, 1498})
-        get<wxCheckBox>(box)->SetValue(true);
-    for (int spin : {1450, 1464, 1468, 1490})
-        get<wxSpinCtrl>(spin)->SetValue(1);
-    for (int spin : {1452, 1465, 1467, 1492})
-        get<wxSpinCtrl>(spin)->SetValue(100);
-    get<wxSpinCtrl>(1527)->SetValue(9);
+    chooseWidest();
 
     CapturedLog log;
     clickRecompute();
@@ -332,6 +338,47 @@ TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
     EXPECT_EQ(log.errors.size(), 1u);
     ASSERT_NE(frame->currentAnalyzer(), nullptr);
     EXPECT_EQ(chart()->GetCurveCount(), 2);
+}
+
+// A refused Recompute leaves the analysis before it shown and usable:
+// "Save all" writes it as before, "Save selected" writes its curve, and a
+// new number of predictors redraws it.
+TEST_F(ResultsGuiTest, RefusedRecomputeLeavesTheEarlierAnalysisToSave)
+{
+    if (norva::data::variant_limit() >= 8218400)
+        GTEST_SKIP() << "this machine holds the widest choices";
+    frame->openSeriesFile(sample);
+    chooseLinear(true);
+    clickRecompute();
+    ASSERT_EQ(chart()->GetCurveCount(), 3);
+    const std::string shown = text();
+    frame->SavePredictions((dir.path() / "before.txt").string());
+    const std::string saved = read_file(dir.path() / "before.txt");
+    ASSERT_EQ(saved.rfind("AirPassengers: \nPrediction No.:0, ", 0), 0u) << saved;
+
+    chooseWidest();
+    CapturedLog log;
+    clickRecompute();
+    wxLog::FlushActive();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].Find("The chosen methods give 8218400 variants"), wxNOT_FOUND)
+        << log.errors[0];
+    EXPECT_EQ(chart()->GetCurveCount(), 3);
+    EXPECT_EQ(text(), shown);
+
+    frame->SavePredictions((dir.path() / "after.txt").string());
+    EXPECT_EQ(read_file(dir.path() / "after.txt"), saved);
+    chart()->SetActiveIndex(1);
+    frame->SaveSelected((dir.path() / "sel.txt").string(), chart()->GetActiveIndex());
+    const std::string selected = read_file(dir.path() / "sel.txt");
+    EXPECT_EQ(selected.rfind("AirPassengers: \nselected prediction No.:1, ", 0), 0u) << selected;
+
+    get<wxSpinCtrl>(1448)->SetValue(1);
+    wxSpinEvent changed(wxEVT_SPINCTRL, 1448);
+    changed.SetEventObject(get<wxSpinCtrl>(1448));
+    frame->methodsDialog()->GetEventHandler()->ProcessEvent(changed);
+    EXPECT_EQ(chart()->GetCurveCount(), 2);
+    EXPECT_EQ(text(), shown.substr(0, shown.find('\n') + 1));
 }
 
 } // namespace
