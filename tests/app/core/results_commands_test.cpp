@@ -12,14 +12,23 @@ using resultstest::FakeHost;
 using resultstest::Scratch;
 using resultstest::serie_text;
 
-TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
+// The commands of host after a Recompute of one linear variant on a series
+// of 48 values in dir.
+std::unique_ptr<palvex::app::ResultCommands> recompute_one_linear_variant(FakeHost& host,
+                                                                          const Scratch& dir)
 {
-    Scratch dir("recompute");
-    FakeHost host;
     host.settings.oneLinearVariant();
     host.file = dir.write("s.txt", serie_text("demand", 48, 100));
     auto commands = palvex::app::make_analysis_commands(host);
     commands->recompute();
+    return commands;
+}
+
+TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
+{
+    Scratch dir("recompute");
+    FakeHost host;
+    auto commands = recompute_one_linear_variant(host, dir);
 
     ASSERT_NE(host.analyzer, nullptr);
     ASSERT_EQ(host.lines.size(), 1u);
@@ -55,10 +64,7 @@ TEST(RecomputeCommand, RefusedRecomputeKeepsTheAnalysisShown)
 {
     Scratch dir("refused");
     FakeHost host;
-    host.settings.oneLinearVariant();
-    host.file = dir.write("s.txt", serie_text("demand", 48, 100));
-    auto commands = palvex::app::make_analysis_commands(host);
-    commands->recompute();
+    auto commands = recompute_one_linear_variant(host, dir);
     const norva::data::DataAnalyzer* shown = host.analyzer.get();
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(host.curves.size(), 2u);

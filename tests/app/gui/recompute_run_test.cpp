@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -61,6 +62,32 @@ protected:
         running = false;
         if (!wxPendingDelete.Member(frame))
             frame->Unbind(wxEVT_IDLE, watch);
+    }
+
+    // The runs around a double click on Stop, as an idle handler sees them.
+    struct DoubleStop {
+        bool stopped = false;    // Stop was clicked in the first run
+        bool firstEnded = false; // set by the test once that run has ended
+        bool laterRun = false;   // a later click started a run
+    };
+    // The idle handler that fills d: it clicks Stop once the gauge has
+    // moved, calling onStop just before; after the first run it stops a run
+    // that a later click started.
+    auto doubleStopWatch(DoubleStop& d, std::function<void()> onStop = {})
+    {
+        return [this, &d, onStop](wxIdleEvent& event) {
+            event.Skip();
+            if (d.firstEnded && frame->computing()) {
+                if (!d.laterRun)
+                    clickRecompute(); // the second click started a run: stop it
+                d.laterRun = true;
+            } else if (!d.stopped && frame->computing() && gauge->GetValue() > 0) {
+                d.stopped = true;
+                if (onStop)
+                    onStop();
+                clickRecompute();
+            }
+        };
     }
 
     wxGauge* gauge = nullptr;
@@ -114,40 +141,28 @@ TEST_F(RecomputeRunTest, ClosingTheMainWindowDuringARunEndsItAndCloses)
 TEST_F(RecomputeRunTest, StopClickedTwiceActsOnce)
 {
     auto* button = static_cast<wxButton*>(frame->methodsDialog()->FindWindow(1454));
-    bool stopped = false;
+    DoubleStop d;
     bool queued = false;
-    bool firstEnded = false;
-    bool laterRun = false;
     frame->plot()->Bind(wxEVT_PLOTCTRL_ADD_CURVE, [&](wxPlotCtrlEvent& event) {
         event.Skip();
-        if (stopped && !queued) {
+        if (d.stopped && !queued) {
             queued = true;
             auto* second = new wxCommandEvent(wxEVT_BUTTON, 1454);
             second->SetEventObject(button);
             button->GetEventHandler()->QueueEvent(second);
         }
     });
-    auto watch = [&](wxIdleEvent& event) {
-        event.Skip();
-        if (firstEnded && frame->computing()) {
-            if (!laterRun)
-                clickRecompute(); // the second click started a run: stop it
-            laterRun = true;
-        } else if (!stopped && frame->computing() && gauge->GetValue() > 0) {
-            stopped = true;
-            clickRecompute();
-        }
-    };
+    auto watch = doubleStopWatch(d);
     frame->Bind(wxEVT_IDLE, watch);
     clickRecompute();
-    firstEnded = true;
+    d.firstEnded = true;
     // Whatever still waits in the queue is handled now.
     wxTheApp->ProcessPendingEvents();
     frame->Unbind(wxEVT_IDLE, watch);
 
-    ASSERT_TRUE(stopped) << "the run ended before the gauge was seen moving";
+    ASSERT_TRUE(d.stopped) << "the run ended before the gauge was seen moving";
     EXPECT_TRUE(queued);
-    EXPECT_FALSE(laterRun);
+    EXPECT_FALSE(d.laterRun);
     EXPECT_FALSE(frame->computing());
     EXPECT_EQ(button->GetLabel(), "Recompute");
     EXPECT_FALSE(frame->settingsRecord().stopRequested);
@@ -175,48 +190,39 @@ TEST_F(RecomputeRunTest, SecondClickOfADoubleClickOnStopStartsNoRun)
     for (const Case& c : cases) {
         // The click before is long past.
         wxMilliSleep(static_cast<unsigned long>(interval) + 50);
-        bool stopped = false, firstEnded = false, fired = false, laterRun = false;
-        bool endedBeforeSecond = false;
+        DoubleStop d;
+        bool fired = false, endedBeforeSecond = false;
         steady_clock::time_point stopAt;
         long delivered = -1;
         wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             fired = true;
-            endedBeforeSecond = firstEnded && !frame->computing();
+            endedBeforeSecond = d.firstEnded && !frame->computing();
             delivered = static_cast<long>(
                 std::chrono::duration_cast<milliseconds>(steady_clock::now() - stopAt).count());
             clickRecompute();
         });
-        auto watch = [&](wxIdleEvent& event) {
-            event.Skip();
-            if (firstEnded && frame->computing()) {
-                if (!laterRun)
-                    clickRecompute(); // the second click started a run: stop it
-                laterRun = true;
-            } else if (!stopped && frame->computing() && gauge->GetValue() > 0) {
-                stopped = true;
-                stopAt = steady_clock::now();
-                clickRecompute();
-                timer.StartOnce(static_cast<int>(c.delay));
-            }
-        };
+        auto watch = doubleStopWatch(d, [&] {
+            stopAt = steady_clock::now();
+            timer.StartOnce(static_cast<int>(c.delay));
+        });
         frame->Bind(wxEVT_IDLE, watch);
         clickRecompute();
-        firstEnded = true;
+        d.firstEnded = true;
         for (int i = 0; i < 2000 && !fired; ++i) {
             wxTheApp->Yield(true);
             wxMilliSleep(2);
         }
         frame->Unbind(wxEVT_IDLE, watch);
 
-        ASSERT_TRUE(stopped) << "the run ended before the gauge was seen moving";
+        ASSERT_TRUE(d.stopped) << "the run ended before the gauge was seen moving";
         ASSERT_TRUE(fired);
         ASSERT_TRUE(endedBeforeSecond) << "the stopped run took longer than " << c.delay << " ms";
         if (!c.newRun) {
             ASSERT_LT(delivered, interval) << "the timer came too late";
         }
-        EXPECT_EQ(laterRun, c.newRun) << "second click " << delivered << " ms after the first, "
-                                      << "double-click time " << interval << " ms";
+        EXPECT_EQ(d.laterRun, c.newRun) << "second click " << delivered << " ms after the first, "
+                                        << "double-click time " << interval << " ms";
         EXPECT_FALSE(frame->computing());
         EXPECT_EQ(static_cast<wxButton*>(dialog->FindWindow(1454))->GetLabel(), "Recompute");
     }

@@ -39,6 +39,24 @@ std::string read_file(const fs::path& path)
     return s.str();
 }
 
+// The toolkit's messages while it lives, kept instead of shown.
+class CapturedLog : public wxLog {
+public:
+    CapturedLog() : previous(wxLog::SetActiveTarget(this)) { }
+    ~CapturedLog() override { wxLog::SetActiveTarget(previous); }
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level <= wxLOG_Error)
+            errors.push_back(text);
+    }
+
+private:
+    wxLog* previous;
+};
+
 // A sample series copied into the scratch folder, where the analysis
 // writes its best-forecast file.
 class ResultsGuiTest : public guitest::FrameTest {
@@ -69,8 +87,9 @@ protected:
         get<wxSpinCtrl>(1452)->SetValue(1);
     }
 
-    // Every family and the widest ranges: 8218400 variants.
-    void chooseWidest()
+    // Every family and the widest ranges: 8218400 variants, which
+    // Recompute refuses with one message naming them.
+    void recomputeTheWidestChoices()
     {
         for (int box : {1459, 1461, 1462, 1463, 1471, 1497, 1498})
             get<wxCheckBox>(box)->SetValue(true);
@@ -79,6 +98,12 @@ protected:
         for (int spin : {1452, 1465, 1467, 1492})
             get<wxSpinCtrl>(spin)->SetValue(100);
         get<wxSpinCtrl>(1527)->SetValue(9);
+        CapturedLog log;
+        clickRecompute();
+        wxLog::FlushActive();
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].Find("The chosen methods give 8218400 variants"), wxNOT_FOUND)
+            << log.errors[0];
     }
 
     void clickRecompute()
@@ -246,24 +271,6 @@ TEST_F(ResultsGuiTest, BatchLeavesTheChartAndNoAnalysis)
     EXPECT_FALSE(fs::exists(dir.path() / "after.txt"));
 }
 
-// The toolkit's messages while it lives, kept instead of shown.
-class CapturedLog : public wxLog {
-public:
-    CapturedLog() : previous(wxLog::SetActiveTarget(this)) { }
-    ~CapturedLog() override { wxLog::SetActiveTarget(previous); }
-    std::vector<wxString> errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        if (level <= wxLOG_Error)
-            errors.push_back(text);
-    }
-
-private:
-    wxLog* previous;
-};
-
 TEST_F(ResultsGuiTest, SavingIntoAMissingFolderShowsTheErrorAndWritesNothing)
 {
     frame->openSeriesFile(sample);
@@ -319,14 +326,7 @@ TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
     if (norva::data::variant_limit() >= 8218400)
         GTEST_SKIP() << "this machine holds the widest choices";
     frame->openSeriesFile(sample);
-    chooseWidest();
-
-    CapturedLog log;
-    clickRecompute();
-    wxLog::FlushActive();
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].Find("The chosen methods give 8218400 variants"), wxNOT_FOUND)
-        << log.errors[0];
+    ASSERT_NO_FATAL_FAILURE(recomputeTheWidestChoices());
     EXPECT_EQ(get<wxButton>(1454)->GetLabel(), "Recompute");
     EXPECT_FALSE(frame->computing());
     EXPECT_EQ(frame->currentAnalyzer(), nullptr);
@@ -334,8 +334,10 @@ TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
     for (int box : {1459, 1462, 1463, 1471})
         get<wxCheckBox>(box)->SetValue(false);
     chooseLinear(false);
+    CapturedLog log;
     clickRecompute();
-    EXPECT_EQ(log.errors.size(), 1u);
+    wxLog::FlushActive();
+    EXPECT_TRUE(log.errors.empty());
     ASSERT_NE(frame->currentAnalyzer(), nullptr);
     EXPECT_EQ(chart()->GetCurveCount(), 2);
 }
@@ -356,13 +358,7 @@ TEST_F(ResultsGuiTest, RefusedRecomputeLeavesTheEarlierAnalysisToSave)
     const std::string saved = read_file(dir.path() / "before.txt");
     ASSERT_EQ(saved.rfind("AirPassengers: \nPrediction No.:0, ", 0), 0u) << saved;
 
-    chooseWidest();
-    CapturedLog log;
-    clickRecompute();
-    wxLog::FlushActive();
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].Find("The chosen methods give 8218400 variants"), wxNOT_FOUND)
-        << log.errors[0];
+    ASSERT_NO_FATAL_FAILURE(recomputeTheWidestChoices());
     EXPECT_EQ(chart()->GetCurveCount(), 3);
     EXPECT_EQ(text(), shown);
 
