@@ -3,6 +3,11 @@
 namespace palvex {
 namespace app {
 
+std::chrono::milliseconds double_click_time(int platformMilliseconds)
+{
+    return std::chrono::milliseconds(platformMilliseconds > 0 ? platformMilliseconds : 500);
+}
+
 void ComputationState::start() { running_ = true; }
 
 bool ComputationState::end()
@@ -20,6 +25,14 @@ bool ComputationState::requestClose()
         return true;
     closePending_ = true;
     return false;
+}
+
+void ComputationState::stopClicked(Clock::time_point at) { stopClick_ = at; }
+
+bool ComputationState::secondClickOfStop(Clock::time_point at,
+                                         std::chrono::milliseconds doubleClick) const
+{
+    return stopClick_ && at >= *stopClick_ && at - *stopClick_ < doubleClick;
 }
 
 } // namespace app

@@ -53,11 +53,12 @@ public:
     // Chart and text pane. resetPlot deletes every curve, clears the text
     // pane and forgets which variant drew which curve. addCurve appends a
     // curve (x = 0, 1, ...) drawn with a solid pen; variant is the list
-    // index of the variant that drew it, -1 for none. addInfo appends text
-    // to the text pane in a colour.
+    // index of the variant that drew it, -1 for none; the chart's key keeps
+    // clear of its values from index keepClearFrom on before the rest (-1:
+    // none). addInfo appends text to the text pane in a colour.
     virtual void resetPlot() = 0;
     virtual void addCurve(const doubleVector& values, Rgb colour, int width, int variant,
-                          const std::string& name)
+                          const std::string& name, int keepClearFrom)
         = 0;
     virtual void addInfo(const std::string& text, Rgb colour) = 0;
 

@@ -229,7 +229,7 @@ void wxCorvaneFrame::AddGraphSerie(doubleVector& values, wxGenericPen pen)
 }
 
 void wxCorvaneFrame::addTaggedCurve(const doubleVector& values, const wxGenericPen& pen, long tag,
-                                    const std::string& name)
+                                    const std::string& name, int keepClearFrom)
 {
     if (!plotCtrl)
         return;
@@ -242,6 +242,7 @@ void wxCorvaneFrame::addTaggedCurve(const doubleVector& values, const wxGenericP
         curve.SetValue(static_cast<int>(i), i, values[i]);
     curve.SetTag(tag);
     curve.SetName(wxString::FromUTF8(name));
+    curve.SetKeepClearFrom(keepClearFrom);
     plotCtrl->AddCurve(curve, false, true);
 }
 
@@ -391,10 +392,10 @@ void wxCorvaneFrame::endComputation()
 bool wxCorvaneFrame::computing() const { return methodsDlg && methodsDlg->isComputing(); }
 
 void wxCorvaneFrame::addCurve(const doubleVector& values, palvex::app::Rgb colour, int width,
-                              int variant, const std::string& name)
+                              int variant, const std::string& name, int keepClearFrom)
 {
     addTaggedCurve(values, solid_pen(colour, width), variant < 0 ? wxPlotCurve::kNoTag : variant,
-                   name);
+                   name, keepClearFrom);
 }
 
 void wxCorvaneFrame::addInfo(const std::string& text, palvex::app::Rgb colour)

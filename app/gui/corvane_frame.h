@@ -99,7 +99,7 @@ public:
     bool computing() const override;
     void resetPlot() override;
     void addCurve(const doubleVector& values, palvex::app::Rgb colour, int width, int variant,
-                  const std::string& name) override;
+                  const std::string& name, int keepClearFrom) override;
     void addInfo(const std::string& text, palvex::app::Rgb colour) override;
     int curveCount() const override;
     std::vector<double> curveValues(int curve) const override;
@@ -115,7 +115,7 @@ private:
     // Places the sash once the splitter has its real size.
     void OnFirstSplitterSize(wxSizeEvent& event);
     void addTaggedCurve(const doubleVector& values, const wxGenericPen& pen, long tag,
-                        const std::string& name);
+                        const std::string& name, int keepClearFrom = -1);
     void showAbout();
     // Scrolls the text pane to its first line, the best variant's.
     void showInfoFromStart();

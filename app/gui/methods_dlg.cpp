@@ -16,6 +16,7 @@
 #include <wx/gbsizer.h>
 #include <wx/log.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -425,12 +426,23 @@ void MethodsDlg::MethodsDlgActivate(wxActivateEvent& event) { event.Skip(); }
 
 void MethodsDlg::WxCheckBoxSecondClick(wxCommandEvent&) { }
 
+std::chrono::milliseconds MethodsDlg::doubleClickTime() const
+{
+    return palvex::app::double_click_time(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC, this));
+}
+
 void MethodsDlg::WxButtonRecomputeClick(wxCommandEvent&)
 {
     if (!settings)
         return;
+    // A stopped run ends within milliseconds, well before a person's double
+    // click on Stop has ended: its second click must not start a new run.
+    const auto now = palvex::app::ComputationState::Clock::now();
+    if (state.secondClickOfStop(now, doubleClickTime()))
+        return;
     if (state.running()) {
         settings->stopRequested = true;
+        state.stopClicked(now);
         return;
     }
     getSettings();

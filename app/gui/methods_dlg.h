@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 #include <wx/stopwatch.h>
 
+#include <chrono>
 #include <map>
 
 class GUISettings;
@@ -48,6 +49,11 @@ public:
     // A close of the main window: true when it may close now; otherwise it
     // closes at the end of the running computation.
     bool requestClose() { return state.requestClose(); }
+
+    // The platform's double-click time: a click on the button this soon
+    // after a click on Stop is the second half of a double click and does
+    // nothing.
+    std::chrono::milliseconds doubleClickTime() const;
 
     // Puts the dialog at its place beside the main window, moved as little
     // as needed to lie within `area` (screen pixels).

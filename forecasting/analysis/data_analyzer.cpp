@@ -132,11 +132,17 @@ std::string variant_text(const SerieAnalyzer& list, std::size_t i)
 }
 
 // What the analysis says when the best variant cannot forecast the future
-// values: which variant did instead, or that none could.
-std::string future_note(const SerieAnalyzer& list, std::size_t winner, long futureVariant)
+// values: which variant did instead, that none could, or that the search
+// for one was stopped.
+std::string future_note(const SerieAnalyzer& list, std::size_t winner, long futureVariant,
+                        bool stopped)
 {
     const std::string cannot
         = "The best variant, " + variant_text(list, winner) + ", cannot forecast the future values";
+    if (stopped)
+        return cannot
+            + "; the search for a variant that can was stopped: no future values were "
+              "written.";
     if (futureVariant < 0)
         return cannot + ", nor can any other variant: no future values were written.";
     return cannot + "; they come from " + variant_text(list, std::size_t(futureVariant)) + ".";
@@ -397,8 +403,17 @@ double DataAnalyzer::analyze(const std::string& fileName)
         } else {
             // The next variants in ranking order stand in; each is given back
             // the values it held, so that it stays as its evaluation left it.
-            for (std::size_t i : list.rankingOrder()) {
-                Predictor& candidate = *list.results[i].predictor;
+            // Each try may train a model on the whole series: after each one
+            // the search reports its progress and lets the window handle its
+            // events, as the evaluation does, and a stop asked for meanwhile
+            // ends it. A stop that ended the evaluation is kept for the
+            // caller (a batch takes no further file) but ends no search.
+            const bool stoppedBefore = settings->stopRequested;
+            settings->stopRequested = false;
+            bool stopped = false;
+            const std::vector<std::size_t> order = list.rankingOrder();
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                Predictor& candidate = *list.results[order[k]].predictor;
                 if (&candidate == bestPredictor.get())
                     continue;
                 const doubleVector held = candidate.getValues();
@@ -406,11 +421,18 @@ double DataAnalyzer::analyze(const std::string& fileName)
                 const bool made = future_forecast(candidate, unsigned(n), unsigned(f), forecast);
                 candidate.setValues(held);
                 if (made) {
-                    futureVariant = long(i);
+                    futureVariant = long(order[k]);
+                    break;
+                }
+                settings->setGauge(int(k), int(order.size()));
+                settings->watchGUI();
+                if (settings->stopRequested) {
+                    stopped = true;
                     break;
                 }
             }
-            forecastNote = future_note(list, winner, futureVariant);
+            settings->stopRequested = stoppedBefore || stopped;
+            forecastNote = future_note(list, winner, futureVariant, stopped);
         }
         if (futureVariant >= 0)
             write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);

@@ -38,7 +38,11 @@ public:
 
     // Analyses one series file: evaluates every variant, writes the
     // best-forecast file (fileName + "_best.txt", through ReplacingFile, so a
-    // failed write keeps the file before) and records one SerieInfo.
+    // failed write keeps the file before) and records one SerieInfo. When the
+    // best variant cannot forecast the future values the next ones in ranking
+    // order are tried, with progress through the settings after each; a stop
+    // requested during that search ends it, and then no future values are
+    // written.
     // Returns the head's testing error, +infinity when the file holds no
     // series.
     double analyze(const std::string& fileName);

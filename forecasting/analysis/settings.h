@@ -11,7 +11,9 @@ namespace data {
 class Settings {
 public:
     // Progress: called after each evaluated variant with its index (from 0)
-    // and the number of variants, then watchGUI() once.
+    // and the number of variants, then watchGUI() once; the same after each
+    // variant tried in place of a best one that cannot forecast, with its
+    // place in ranking order.
     virtual void setGauge(int current, int total) = 0;
     virtual void watchGUI() = 0;
     virtual ~Settings() = default;

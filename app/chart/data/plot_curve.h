@@ -1,6 +1,7 @@
 #pragma once
 // What every chart curve carries besides its points: a pen for each of its
-// looks, a name for the key and a tag of the caller's.
+// looks, a name for the key, where the key keeps clear of it, and a tag of
+// the caller's.
 #include <array>
 
 #include <wx/string.h>
@@ -43,8 +44,16 @@ public:
     const wxString& GetName() const { return name_; }
     void SetName(const wxString& name) { name_ = name; }
 
+    // The index of the curve's first point that the key keeps clear of:
+    // the key stands where it hides the fewest such points of all curves,
+    // and among those places where it hides the least of the rest. -1 (the
+    // default): no point of the curve comes before the others.
+    int GetKeepClearFrom() const { return keepClearFrom_; }
+    void SetKeepClearFrom(int index) { keepClearFrom_ = index < 0 ? -1 : index; }
+
 private:
     std::array<wxGenericPen, wxPLOTPEN_MAXTYPE> pens_;
     long tag_ = kNoTag;
     wxString name_;
+    int keepClearFrom_ = -1;
 };

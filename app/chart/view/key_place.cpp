@@ -95,22 +95,28 @@ KeyPlacer::KeyPlacer(const PixelRect& area, const std::vector<Size>& sizes)
               PixelRect{right, bottom, s.width, s.height},
               PixelRect{left, bottom, s.width, s.height}}) {
             boxes_.push_back(box);
-            x0 = std::min(x0, box.x);
-            y0 = std::min(y0, box.y);
-            x1 = std::max(x1, box.right());
-            y1 = std::max(y1, box.bottom());
+            const PixelRect grown{box.x - kKeyClearance, box.y - kKeyClearance,
+                                  box.width + 2 * kKeyClearance, box.height + 2 * kKeyClearance};
+            near_.push_back(grown);
+            x0 = std::min(x0, grown.x);
+            y0 = std::min(y0, grown.y);
+            x1 = std::max(x1, grown.right());
+            y1 = std::max(y1, grown.bottom());
         }
     }
     counts_.assign(boxes_.size(), 0);
+    keptCounts_.assign(boxes_.size(), 0);
     span_ = boxes_.empty() ? PixelRect{} : PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void KeyPlacer::addLine(const Polyline& line)
+void KeyPlacer::addLine(const Polyline& line, bool kept)
 {
     if (line.size() == 1) {
-        addPoint(line[0]);
+        addPoint(line[0], kept);
         return;
     }
+    const std::vector<PixelRect>& boxes = kept ? near_ : boxes_;
+    std::vector<long>& counts = kept ? keptCounts_ : counts_;
     for (std::size_t i = 1; i < line.size(); ++i) {
         const PixelPoint a = line[i - 1], b = line[i];
         // Most segments are short: their bounding box settles most boxes.
@@ -118,26 +124,32 @@ void KeyPlacer::addLine(const Polyline& line)
         const int top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
         if (right < span_.x || left >= span_.right() || bottom < span_.y || top >= span_.bottom())
             continue;
-        for (std::size_t k = 0; k < boxes_.size(); ++k) {
-            const PixelRect& box = boxes_[k];
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            const PixelRect& box = boxes[k];
             if (right < box.x || left >= box.right() || bottom < box.y || top >= box.bottom())
                 continue;
-            counts_[k] += segment_touches(a, b, box);
+            counts[k] += segment_touches(a, b, box);
         }
     }
 }
 
-void KeyPlacer::addPoint(PixelPoint p)
+void KeyPlacer::addPoint(PixelPoint p, bool kept)
 {
-    for (std::size_t b = 0; b < boxes_.size(); ++b)
-        counts_[b] += boxes_[b].contains(p.x, p.y);
+    const std::vector<PixelRect>& boxes = kept ? near_ : boxes_;
+    std::vector<long>& counts = kept ? keptCounts_ : counts_;
+    for (std::size_t b = 0; b < boxes.size(); ++b)
+        counts[b] += boxes[b].contains(p.x, p.y);
 }
 
 std::size_t KeyPlacer::bestIndex() const
 {
-    // min_element keeps the first of equal counts: the tie order.
-    return static_cast<std::size_t>(std::min_element(counts_.begin(), counts_.end())
-                                    - counts_.begin());
+    // The first of equal counts wins: the tie order.
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < boxes_.size(); ++k)
+        if (keptCounts_[k] < keptCounts_[best]
+            || (keptCounts_[k] == keptCounts_[best] && counts_[k] < counts_[best]))
+            best = k;
+    return best;
 }
 
 std::size_t KeyPlacer::bestSize() const { return bestIndex() / 4; }

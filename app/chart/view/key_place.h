@@ -1,8 +1,11 @@
 #pragma once
 // Where the chart's key goes and how it is laid out: its entries in one
 // column or more, in the corner of the plot area where it hides the least
-// of the curves. The painter passes every piece of curve it draws; the
-// candidate box that the fewest of them touch wins.
+// of the curves. The painter passes every piece of curve it draws, the
+// pieces the key is to keep clear of (the points of each curve from its
+// keep-clear index on) apart from the rest; the candidate box that the
+// fewest kept pieces come near wins, and among those the one that the
+// fewest other pieces touch.
 #include <cstddef>
 #include <vector>
 
@@ -15,6 +18,9 @@ namespace norva::chart {
 constexpr int kKeyInset = 6;
 // The key lists at most this many curves.
 constexpr int kKeyMaxEntries = 40;
+// A kept piece this many pixels or fewer outside a box counts against it:
+// the key's frame would touch the mark drawn around the point.
+constexpr int kKeyClearance = 2;
 
 // The key's entries in `columns` columns of at most `maxRows` rows (the
 // rows the plot area has room for). When not every curve fits, a row
@@ -32,7 +38,7 @@ KeyGrid key_grid(int curves, int columns, int maxRows);
 bool segment_touches(PixelPoint a, PixelPoint b, const PixelRect& r);
 
 // Counts the drawn pieces of curve that each candidate box of the key
-// would hide.
+// would hide: the kept ones and the others apart.
 class KeyPlacer {
 public:
     struct Size {
@@ -45,26 +51,32 @@ public:
     KeyPlacer(const PixelRect& area, const std::vector<Size>& sizes);
 
     // A drawn polyline: each of its segments (a lone point for a polyline
-    // of one point) counts once against every box it touches.
-    void addLine(const Polyline& line);
+    // of one point) counts once against every box it touches, or, when
+    // `kept`, against every box it comes within kKeyClearance of.
+    void addLine(const Polyline& line, bool kept = false);
     // A drawn symbol.
-    void addPoint(PixelPoint p);
+    void addPoint(PixelPoint p, bool kept = false);
 
-    // The candidate that the fewest pieces touch: its size's index and its
-    // box.
+    // The candidate that the fewest kept pieces come near, of those the one
+    // that the fewest other pieces touch: its size's index and its box.
     std::size_t bestSize() const;
     PixelRect best() const;
 
-    // Every candidate in tie order, with its count.
+    // Every candidate in tie order, with its counts of other and of kept
+    // pieces.
     const std::vector<PixelRect>& boxes() const { return boxes_; }
     const std::vector<long>& counts() const { return counts_; }
+    const std::vector<long>& keptCounts() const { return keptCounts_; }
 
 private:
     std::size_t bestIndex() const;
 
     std::vector<PixelRect> boxes_;
+    // The boxes grown by kKeyClearance on every side.
+    std::vector<PixelRect> near_;
     std::vector<long> counts_;
-    // The candidates' union: a piece outside it touches none.
+    std::vector<long> keptCounts_;
+    // The union of the grown boxes: a piece outside it touches none.
     PixelRect span_;
 };
 

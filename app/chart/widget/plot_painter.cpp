@@ -55,12 +55,30 @@ void draw_curve(wxDC& dc, const PaintState& s, const PaintCurve& c, bool active,
     const int margin = pen.GetWidth() + kSelectedHalf + 2;
     dc.SetPen(pen);
 
+    // The points from keepFrom on are told to the key's placer apart from
+    // the rest; the segment into the first of them goes with the rest.
+    const int keepClearFrom = data.GetKeepClearFrom();
+    const std::size_t keepFrom
+        = keepClearFrom < 0 ? n : std::min(n, static_cast<std::size_t>(keepClearFrom));
+    KeyPlacer* linePlacer = placer;
+    if (placer && keepFrom < n && (s.drawLines || s.drawSpline)) {
+        lines.clear();
+        build_polylines(xs, ys, std::min(n, keepFrom + 1), t, margin, lines);
+        for (const Polyline& line : lines)
+            placer->addLine(line);
+        lines.clear();
+        build_polylines(xs + keepFrom, ys + keepFrom, n - keepFrom, t, margin, lines);
+        for (const Polyline& line : lines)
+            placer->addLine(line, true);
+        linePlacer = nullptr; // the drawn lines below are told already
+    }
+
     if (s.drawLines || s.drawSpline) {
         lines.clear();
         build_polylines(xs, ys, n, t, margin, lines);
         for (const Polyline& line : lines) {
-            if (placer)
-                placer->addLine(line);
+            if (linePlacer)
+                linePlacer->addLine(line);
             if (line.size() == 1) {
                 // A lone value between gaps: a dot as wide as the pen.
                 int r = std::max(1, pen.GetWidth() / 2);
@@ -86,7 +104,7 @@ void draw_curve(wxDC& dc, const PaintState& s, const PaintCurve& c, bool active,
     if (s.drawSymbols) {
         for (const VisiblePoint& p : visible) {
             if (placer)
-                placer->addPoint(p.pixel);
+                placer->addPoint(p.pixel, p.index >= keepFrom);
             dc.DrawRectangle(p.pixel.x - kSymbolHalf, p.pixel.y - kSymbolHalf, 2 * kSymbolHalf + 1,
                              2 * kSymbolHalf + 1);
         }

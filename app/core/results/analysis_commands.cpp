@@ -8,6 +8,7 @@
 #include "forecasting/analysis/data_analyzer.h"
 #include "forecasting/analysis/serie_info.h"
 #include "forecasting/analysis/settings.h"
+#include "forecasting/analysis/variant_count.h"
 
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,9 @@ void recompute_analysis(ResultHost& host)
 {
     if (host.dataFile().empty())
         return;
+    // A list beyond what the machine holds is refused before the analysis
+    // shown is dropped, so that it stays shown, saved and redrawn as before.
+    norva::data::check_variant_count(host.settingsRecord(), norva::data::variant_limit());
     host.replaceAnalyzer(nullptr);
     host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&host.settingsRecord(), 12u));
     const std::string fileName = host.dataFile();
@@ -71,7 +75,8 @@ void draw_results(ResultHost& host)
     for (const ViewLine& line : view.lines)
         host.addInfo(line.text, line.colour);
     for (const ViewCurve& curve : view.curves)
-        host.addCurve(curve.values, curve.colour, curve.width, curve.variant, curve.name);
+        host.addCurve(curve.values, curve.colour, curve.width, curve.variant, curve.name,
+                      curve.keepClearFrom);
 }
 
 namespace {

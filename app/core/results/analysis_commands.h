@@ -27,7 +27,9 @@ norva::data::SerieInfo* shown_result(ResultHost& host);
 // Replaces the analyzer by a new one over the settings record, analyses the
 // opened file, draws the result, tells the user when the best-forecast file
 // could not be written and puts analysis_status on the status line.
-// Nothing without an opened file.
+// Nothing without an opened file. Throws TooManyVariants (variant_count.h)
+// for choices that give more variants than the machine holds, before the
+// current analysis is touched, so that it stays.
 void recompute_analysis(ResultHost& host);
 
 // What the status line says after an analysis: that the series is shorter

@@ -74,14 +74,16 @@ ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& 
                 info.predictor->setValues(cut);
                 const doubleVector validation
                     = norva::data::select_ptr(info.predictor, 0, static_cast<unsigned>(n), 1);
-                const Rgb colour = index_to_rgb(static_cast<int>(i), request.predictorCount);
+                const Rgb colour = i < shown
+                    ? index_to_rgb(static_cast<int>(i), request.predictorCount)
+                    : stand_in_rgb;
                 view.lines.push_back(
                     {info_line(info, static_cast<int>(i), request.testing), colour});
                 info.predictor->setValues(whole);
                 const doubleVector future = norva::data::select_ptr(
                     info.predictor, static_cast<unsigned>(n), static_cast<unsigned>(n + p), 1);
                 view.curves.push_back({joined(validation, future), colour, 1, static_cast<int>(i),
-                                       "No." + std::to_string(i)});
+                                       "No." + std::to_string(i), static_cast<int>(known)});
             } catch (...) {
                 // The variant's forecast failed: it shows what it got so far.
             }
@@ -91,7 +93,8 @@ ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& 
         if (standIn >= shown && standIn < count)
             show(standIn);
     }
-    view.curves.push_back({whole, Rgb{0, 0, 0}, 2, -1, result.name});
+    const int keepClearFrom = v >= 0 && v < n ? static_cast<int>(n - v) : -1;
+    view.curves.push_back({whole, Rgb{0, 0, 0}, 2, -1, result.name, keepClearFrom});
     return view;
 }
 

@@ -23,15 +23,19 @@ namespace palvex {
 namespace app {
 
 // One chart curve: its values at x = 0, 1, ..., its colour and pen width,
-// the list index of the variant that drew it (-1 for the series), and its
+// the list index of the variant that drew it (-1 for the series), its
 // name in the chart's key: "No.<index>" as the text pane numbers the
-// variant, the series' name for the series.
+// variant, the series' name for the series; and the index of its first
+// value from the validation part on (the forecasts, and the values they
+// are scored on), which the chart's key keeps clear of before the rest,
+// -1 when there is no such part.
 struct ViewCurve {
     doubleVector values;
     Rgb colour;
     int width = 1;
     int variant = -1;
     std::string name;
+    int keepClearFrom = -1;
 };
 
 // One line of the text pane (it ends with "\n") and its colour.

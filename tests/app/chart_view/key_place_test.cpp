@@ -1,5 +1,6 @@
 // Where the chart's key goes: its grid of entries, which pieces of curve a
-// box would hide, and the candidate that hides the fewest.
+// box would hide, and the candidate that hides the fewest, the pieces it
+// keeps clear of counting first.
 #include <gtest/gtest.h>
 
 #include "app/chart/view/key_place.h"
@@ -124,6 +125,84 @@ TEST(KeyPlace, ASecondShapeWinsOnlyWhenItHidesLess)
     EXPECT_EQ(points.counts(), (std::vector<long>{1, 1, 2, 0}));
     EXPECT_EQ(points.best().x, 6);
     EXPECT_EQ(points.best().y, 54);
+}
+
+// The kept pieces (forecasts) count first: the key hides none of them
+// where it can, and the fewest where it cannot, whatever the rest costs;
+// among equals the rest decides.
+TEST(KeyPlace, KeptPiecesCountBeforeTheRest)
+{
+    const PixelRect topRight{144, 6, 50, 40}, topLeft{6, 6, 50, 40}, bottomRight{144, 54, 50, 40},
+        bottomLeft{6, 54, 50, 40};
+    const Polyline highAcross{{0, 10}, {199, 10}};   // both top corners
+    const Polyline lowAcross{{0, 90}, {199, 90}};    // both bottom corners
+    const Polyline leftColumn{{20, 0}, {20, 99}};    // both left corners
+    const Polyline rightColumn{{160, 0}, {160, 99}}; // both right corners
+    struct Case {
+        const char* what;
+        std::vector<Polyline> rest, kept;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {"the one corner the rest leaves free holds a forecast: the next in tie order",
+         {lowAcross, rightColumn},
+         {{{10, 15}, {30, 30}}},
+         topRight},
+        {"forecasts everywhere but in the crowded top right",
+         {highAcross, rightColumn, {{150, 20}, {190, 40}}},
+         {lowAcross, leftColumn},
+         topRight},
+        {"the fewest forecasts, though the most of the rest",
+         {leftColumn, {{30, 20}, {40, 30}}},
+         {highAcross, rightColumn, lowAcross, {{10, 70}, {30, 80}}},
+         topLeft},
+        {"forecasts on top and at the bottom right: the bottom left, crowded as it is",
+         {leftColumn, lowAcross},
+         {highAcross, {{150, 60}, {190, 80}}},
+         bottomLeft},
+        {"no forecast anywhere near: the rest decides",
+         {highAcross, leftColumn},
+         {{{100, 50}, {105, 52}}},
+         bottomRight},
+    };
+    for (const Case& c : cases) {
+        KeyPlacer placer(kArea, {{50, 40}});
+        for (const Polyline& line : c.rest)
+            placer.addLine(line);
+        for (const Polyline& line : c.kept)
+            placer.addLine(line, true);
+        const PixelRect best = placer.best();
+        EXPECT_EQ(best.x, c.expected.x) << c.what;
+        EXPECT_EQ(best.y, c.expected.y) << c.what;
+    }
+}
+
+// A kept piece counts against a box it passes within kKeyClearance pixels
+// of, since the key's frame would touch the point's mark; the rest only
+// against a box it touches.
+TEST(KeyPlace, KeptPiecesCountAlsoJustOutsideABox)
+{
+    static_assert(norva::chart::kKeyClearance == 2);
+    // The top left box covers x and y 6 to 55 and 6 to 45.
+    struct Case {
+        PixelPoint p;
+        bool kept;
+        long counted; // against the top left box
+    };
+    const Case cases[] = {
+        {{57, 20}, true, 1}, {{58, 20}, true, 0},  {{20, 4}, true, 1},
+        {{20, 3}, true, 0},  {{56, 20}, false, 0}, {{55, 20}, false, 1},
+    };
+    for (const Case& c : cases) {
+        KeyPlacer placer(kArea, {{50, 40}});
+        placer.addPoint(c.p, c.kept);
+        const std::vector<long>& counts = c.kept ? placer.keptCounts() : placer.counts();
+        EXPECT_EQ(counts[1], c.counted) << c.p.x << "," << c.p.y << (c.kept ? " kept" : "");
+        KeyPlacer lines(kArea, {{50, 40}});
+        lines.addLine({c.p, c.p}, c.kept);
+        const std::vector<long>& lineCounts = c.kept ? lines.keptCounts() : lines.counts();
+        EXPECT_EQ(lineCounts[1], c.counted) << c.p.x << "," << c.p.y << " as a segment";
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/core/results/analysis_commands.h"
 #include "app/core/results/index_to_rgb.h"
+#include "forecasting/analysis/variant_count.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,23 @@ using resultstest::FakeHost;
 using resultstest::Scratch;
 using resultstest::serie_text;
 
-TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
+// The commands of host after a Recompute of one linear variant on a series
+// of 48 values in dir.
+std::unique_ptr<palvex::app::ResultCommands> recompute_one_linear_variant(FakeHost& host,
+                                                                          const Scratch& dir)
 {
-    Scratch dir("recompute");
-    FakeHost host;
     host.settings.oneLinearVariant();
     host.file = dir.write("s.txt", serie_text("demand", 48, 100));
     auto commands = palvex::app::make_analysis_commands(host);
     commands->recompute();
+    return commands;
+}
+
+TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
+{
+    Scratch dir("recompute");
+    FakeHost host;
+    auto commands = recompute_one_linear_variant(host, dir);
 
     ASSERT_NE(host.analyzer, nullptr);
     ASSERT_EQ(host.lines.size(), 1u);
@@ -31,6 +41,9 @@ TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
     EXPECT_EQ(host.curves[0].values.size(), 48u + 12u);
     EXPECT_EQ(host.curves[1].values.size(), 48u);
     EXPECT_EQ(host.curves[1].variant, -1);
+    // The key keeps clear of both curves from the validation part on.
+    EXPECT_EQ(host.curves[0].keepClearFrom, 36);
+    EXPECT_EQ(host.curves[1].keepClearFrom, 36);
     EXPECT_TRUE(dir.exists("s.txt_best.txt"));
 
     // Fewer predictors: the same analysis drawn again, same errors.
@@ -42,6 +55,35 @@ TEST(RecomputeCommand, OneLinearVariantDrawsOneCurveOneLineAndTheSeries)
     ASSERT_EQ(host.lines.size(), 1u);
     EXPECT_EQ(host.lines[0].text, line);
     EXPECT_EQ(host.lines[0].colour, (palvex::app::Rgb{85, 0, 0}));
+}
+
+// A Recompute whose choices give more variants than the machine holds is
+// refused before the analysis shown is dropped: that one stays, drawn and
+// ready to save or redraw.
+TEST(RecomputeCommand, RefusedRecomputeKeepsTheAnalysisShown)
+{
+    Scratch dir("refused");
+    FakeHost host;
+    auto commands = recompute_one_linear_variant(host, dir);
+    const norva::data::DataAnalyzer* shown = host.analyzer.get();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(host.curves.size(), 2u);
+    const int resets = host.resets;
+
+    host.settings.seasonTo = 2000000000;
+    EXPECT_THROW(commands->recompute(), norva::data::TooManyVariants);
+    EXPECT_EQ(host.analyzer.get(), shown);
+    EXPECT_EQ(host.resets, resets);
+    EXPECT_EQ(host.curves.size(), 2u);
+
+    host.settings.predictorCount = 1;
+    commands->updateGraph();
+    EXPECT_EQ(host.resets, resets + 1);
+    EXPECT_EQ(host.curves.size(), 2u);
+    host.savePath = (dir.path() / "all.txt").string();
+    commands->saveAll();
+    EXPECT_EQ(dir.read("all.txt").rfind("demand: \nPrediction No.:0, InvTrend[k=1] {LinPred}, ", 0),
+              0u);
 }
 
 TEST(RecomputeCommand, NothingWithoutAnOpenedFile)

@@ -102,6 +102,7 @@ struct DrawnCurve {
     int width;
     int variant;
     std::string name = {};
+    int keepClearFrom = -1;
 };
 
 struct DrawnLine {
@@ -150,9 +151,9 @@ public:
         lines.clear();
     }
     void addCurve(const doubleVector& v, palvex::app::Rgb colour, int width, int variant,
-                  const std::string& name) override
+                  const std::string& name, int keepClearFrom) override
     {
-        curves.push_back({std_vector(v), colour, width, variant, name});
+        curves.push_back({std_vector(v), colour, width, variant, name, keepClearFrom});
     }
     void addInfo(const std::string& text, palvex::app::Rgb colour) override
     {

@@ -2,6 +2,7 @@
 
 #include "app/core/results/index_to_rgb.h"
 #include "app/core/results/result_view.h"
+#include "support/colour_contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,9 @@ TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
     EXPECT_EQ(view.curves[0].width, 1);
     EXPECT_EQ(view.curves[0].variant, 0);
     EXPECT_EQ(view.curves[0].name, "No.0"); // the key names it as the text pane does
+    // The key keeps clear of the forecasts and of the values they are
+    // scored on before the rest.
+    EXPECT_EQ(view.curves[0].keepClearFrom, 4);
 
     // The series last, black and thicker, drawn by no variant.
     EXPECT_EQ(std_vector(view.curves[1].values), std_vector(serie));
@@ -96,6 +100,7 @@ TEST_F(ResultViewTest, CurveContinuesTheSeriesWithBothForecasts)
     EXPECT_EQ(view.curves[1].width, 2);
     EXPECT_EQ(view.curves[1].variant, -1);
     EXPECT_EQ(view.curves[1].name, "demand");
+    EXPECT_EQ(view.curves[1].keepClearFrom, 4);
 
     // The shown model keeps the whole series; a second redraw is the same.
     EXPECT_EQ(r.serieAnalyzer.results[0].predictor->size(), 6u);
@@ -162,7 +167,9 @@ TEST_F(ResultViewTest, FailingVariantsLoseTheirCurveOrAlsoTheirLine)
 }
 
 // When the best variant could not forecast the future values, the variant
-// that did is drawn after the n shown ones, also when it lies beyond them.
+// that did is drawn after the n shown ones, also when it lies beyond them;
+// there in a colour of its own that stands out from the white of the chart
+// and the text pane, and from the black series and the shown variants.
 TEST_F(ResultViewTest, StandInForTheBestVariantIsDrawnAlsoBeyondTheShownOnes)
 {
     auto r = result({variant("best", 0.25, Fail::future), variant("b", 0.5), variant("c", 0.75)});
@@ -176,7 +183,25 @@ TEST_F(ResultViewTest, StandInForTheBestVariantIsDrawnAlsoBeyondTheShownOnes)
     ASSERT_EQ(view.curves.size(), 2u);
     EXPECT_EQ(view.curves[0].variant, 2);
     EXPECT_EQ(view.curves[0].values.size(), 6u + 3u);
-    EXPECT_EQ(view.curves[0].colour, index_to_rgb(2, 1));
+    const Rgb standIn = view.curves[0].colour;
+    EXPECT_EQ(view.lines[1].colour, standIn);
+    EXPECT_GE(testsupport::contrast(standIn.r, standIn.g, standIn.b, 255, 255, 255), 3.0);
+    EXPECT_GE(testsupport::contrast(standIn.r, standIn.g, standIn.b, 0, 0, 0), 3.0);
+    EXPECT_NE(standIn, view.lines[0].colour);
+    // Beyond many shown ones too, where the shown colours' formula runs out.
+    std::vector<norva::data::AnalyseInfo> many;
+    for (int i = 0; i < 40; ++i)
+        many.push_back(variant("v" + std::to_string(i), 0.01 * i));
+    auto far = result(many);
+    far.futureVariant = 30;
+    far.forecastNote = r.forecastNote;
+    for (int n : {1, 2, 10, 28}) {
+        const ResultView v = build_result_view(far, request(n));
+        ASSERT_EQ(v.curves.size(), static_cast<std::size_t>(n) + 2) << n;
+        EXPECT_EQ(v.curves[n].colour, standIn) << n;
+        for (int i = 0; i < n; ++i)
+            EXPECT_NE(v.curves[i].colour, standIn) << i << " of " << n;
+    }
 
     // Among the shown ones it is drawn once; without a note it is not added.
     EXPECT_EQ(build_result_view(r, request(3)).curves.size(), 3u);
@@ -218,6 +243,7 @@ TEST_F(ResultViewTest, ValidationLengthNotBelowTheSeriesShowsTheSeriesAlone)
         EXPECT_TRUE(view.lines.empty()) << v;
         ASSERT_EQ(view.curves.size(), 1u) << v;
         EXPECT_EQ(std_vector(view.curves[0].values), std_vector(serie)) << v;
+        EXPECT_EQ(view.curves[0].keepClearFrom, -1) << v; // no validation part
         EXPECT_EQ(r.serieAnalyzer.results[0].predictor->size(), 0u) << v;
     }
     // v = 5 still leaves one value to train on.

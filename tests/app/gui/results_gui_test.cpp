@@ -41,6 +41,24 @@ std::string read_file(const fs::path& path)
     return s.str();
 }
 
+// The toolkit's messages while it lives, kept instead of shown.
+class CapturedLog : public wxLog {
+public:
+    CapturedLog() : previous(wxLog::SetActiveTarget(this)) { }
+    ~CapturedLog() override { wxLog::SetActiveTarget(previous); }
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level <= wxLOG_Error)
+            errors.push_back(text);
+    }
+
+private:
+    wxLog* previous;
+};
+
 // A sample series copied into the scratch folder, where the analysis
 // writes its best-forecast file.
 class ResultsGuiTest : public guitest::FrameTest {
@@ -81,6 +99,19 @@ protected:
         for (int spin : {1452, 1465, 1467, 1492})
             get<wxSpinCtrl>(spin)->SetValue(100);
         get<wxSpinCtrl>(1527)->SetValue(9);
+    }
+
+    // Every family and the widest ranges, then Recompute, which refuses them
+    // with one message naming the count.
+    void recomputeTheWidestChoices()
+    {
+        chooseWidest();
+        CapturedLog log;
+        clickRecompute();
+        wxLog::FlushActive();
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].Find("The chosen methods give 8218400 variants"), wxNOT_FOUND)
+            << log.errors[0];
     }
 
     void clickRecompute()
@@ -248,24 +279,6 @@ TEST_F(ResultsGuiTest, BatchLeavesTheChartAndNoAnalysis)
     EXPECT_FALSE(fs::exists(dir.path() / "after.txt"));
 }
 
-// The toolkit's messages while it lives, kept instead of shown.
-class CapturedLog : public wxLog {
-public:
-    CapturedLog() : previous(wxLog::SetActiveTarget(this)) { }
-    ~CapturedLog() override { wxLog::SetActiveTarget(previous); }
-    std::vector<wxString> errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        if (level <= wxLOG_Error)
-            errors.push_back(text);
-    }
-
-private:
-    wxLog* previous;
-};
-
 TEST_F(ResultsGuiTest, SavingIntoAMissingFolderShowsTheErrorAndWritesNothing)
 {
     frame->openSeriesFile(sample);
@@ -321,14 +334,7 @@ TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
     if (norva::data::variant_limit() >= 8218400)
         GTEST_SKIP() << "this machine holds the widest choices";
     frame->openSeriesFile(sample);
-    chooseWidest();
-
-    CapturedLog log;
-    clickRecompute();
-    wxLog::FlushActive();
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].Find("The chosen methods give 8218400 variants"), wxNOT_FOUND)
-        << log.errors[0];
+    ASSERT_NO_FATAL_FAILURE(recomputeTheWidestChoices());
     EXPECT_EQ(get<wxButton>(1454)->GetLabel(), "Recompute");
     EXPECT_FALSE(frame->computing());
     EXPECT_EQ(frame->currentAnalyzer(), nullptr);
@@ -336,8 +342,10 @@ TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
     for (int box : {1459, 1462, 1463, 1471})
         get<wxCheckBox>(box)->SetValue(false);
     chooseLinear(false);
+    CapturedLog log;
     clickRecompute();
-    EXPECT_EQ(log.errors.size(), 1u);
+    wxLog::FlushActive();
+    EXPECT_TRUE(log.errors.empty());
     ASSERT_NE(frame->currentAnalyzer(), nullptr);
     EXPECT_EQ(chart()->GetCurveCount(), 2);
 }
@@ -424,6 +432,41 @@ TEST_F(BatchMessageTest, FailureAtTheSecondOfThreeFiles)
     EXPECT_TRUE(fs::exists(dir.path() / "a.txt.out"));
     EXPECT_FALSE(fs::exists(dir.path() / "b.txt.out"));
     EXPECT_EQ(count_of(read_file(dir.path() / "stats.txt"), "\n"), 1);
+}
+
+// A refused Recompute leaves the analysis before it shown and usable:
+// "Save all" writes it as before, "Save selected" writes its curve, and a
+// new number of predictors redraws it.
+TEST_F(ResultsGuiTest, RefusedRecomputeLeavesTheEarlierAnalysisToSave)
+{
+    if (norva::data::variant_limit() >= 8218400)
+        GTEST_SKIP() << "this machine holds the widest choices";
+    frame->openSeriesFile(sample);
+    chooseLinear(true);
+    clickRecompute();
+    ASSERT_EQ(chart()->GetCurveCount(), 3);
+    const std::string shown = text();
+    frame->SavePredictions((dir.path() / "before.txt").string());
+    const std::string saved = read_file(dir.path() / "before.txt");
+    ASSERT_EQ(saved.rfind("AirPassengers: \nPrediction No.:0, ", 0), 0u) << saved;
+
+    ASSERT_NO_FATAL_FAILURE(recomputeTheWidestChoices());
+    EXPECT_EQ(chart()->GetCurveCount(), 3);
+    EXPECT_EQ(text(), shown);
+
+    frame->SavePredictions((dir.path() / "after.txt").string());
+    EXPECT_EQ(read_file(dir.path() / "after.txt"), saved);
+    chart()->SetActiveIndex(1);
+    frame->SaveSelected((dir.path() / "sel.txt").string(), chart()->GetActiveIndex());
+    const std::string selected = read_file(dir.path() / "sel.txt");
+    EXPECT_EQ(selected.rfind("AirPassengers: \nselected prediction No.:1, ", 0), 0u) << selected;
+
+    get<wxSpinCtrl>(1448)->SetValue(1);
+    wxSpinEvent changed(wxEVT_SPINCTRL, 1448);
+    changed.SetEventObject(get<wxSpinCtrl>(1448));
+    frame->methodsDialog()->GetEventHandler()->ProcessEvent(changed);
+    EXPECT_EQ(chart()->GetCurveCount(), 2);
+    EXPECT_EQ(text(), shown.substr(0, shown.find('\n') + 1));
 }
 
 } // namespace

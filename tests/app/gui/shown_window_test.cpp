@@ -7,6 +7,7 @@
 #include "app/chart/widget/plot_ctrl.h"
 #include "app/chart/widget/plot_painter.h"
 #include "app/gui/methods_dlg.h"
+#include "support/colour_contrast.h"
 
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
@@ -14,6 +15,7 @@
 #include <wx/image.h>
 #include <wx/spinctrl.h>
 #include <wx/splitter.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -26,6 +28,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -282,29 +285,22 @@ wxImage picture(wxPlotCtrl* chart)
     return bitmap.ConvertToImage();
 }
 
-// After a Recompute of a rising series the key stands where it hides none
-// of the forecasts, and names the curves as the text pane does.
-TEST_F(ShownFrameTest, KeyHidesNoForecastAndNamesTheCurves)
+// The points of the chart's curves, from index `from` on, whose
+// neighbourhood the key changes: curve:index for each.
+std::vector<std::string> hidden_by_key(wxPlotCtrl* chart, int from, int& points)
 {
-    recomputeLinearAndWinters();
-    wxPlotCtrl* chart = frame->plot();
-    ASSERT_EQ(chart->GetCurveCount(), 11);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(i), i),
-                  wxString::Format("No.%d", i));
-    EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(10), 10), "AirPassengers");
-
-    ASSERT_TRUE(chart->GetShowKey());
+    const bool shown = chart->GetShowKey();
+    chart->SetShowKey(true);
     const wxImage withKey = picture(chart);
     chart->SetShowKey(false);
     const wxImage without = picture(chart);
-    chart->SetShowKey(true);
-    ASSERT_TRUE(withKey.IsOk() && without.IsOk());
-
-    // Every point from the validation part on, of every curve, looks the
-    // same with the key as without it.
-    const int from = 144 - 12;
-    int points = 0;
+    chart->SetShowKey(shown);
+    EXPECT_TRUE(withKey.IsOk() && without.IsOk());
+    // The key was drawn.
+    EXPECT_NE(std::memcmp(withKey.GetData(), without.GetData(),
+                          static_cast<std::size_t>(withKey.GetWidth()) * withKey.GetHeight() * 3),
+              0);
+    points = 0;
     std::vector<std::string> hidden;
     for (int c = 0; c < chart->GetCurveCount(); ++c) {
         const wxPlotData& data = *chart->GetDataCurve(c);
@@ -323,12 +319,158 @@ TEST_F(ShownFrameTest, KeyHidesNoForecastAndNamesTheCurves)
                 hidden.push_back(std::to_string(c) + ":" + std::to_string(i));
         }
     }
+    return hidden;
+}
+
+// After a Recompute of a rising series the key stands where it hides none
+// of the forecasts, and names the curves as the text pane does.
+TEST_F(ShownFrameTest, KeyHidesNoForecastAndNamesTheCurves)
+{
+    recomputeLinearAndWinters();
+    wxPlotCtrl* chart = frame->plot();
+    ASSERT_EQ(chart->GetCurveCount(), 11);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(i), i),
+                  wxString::Format("No.%d", i));
+    EXPECT_EQ(norva::chart::key_label(*chart->GetDataCurve(10), 10), "AirPassengers");
+    ASSERT_TRUE(chart->GetShowKey());
+
+    // Every point from the validation part on, of every curve, looks the
+    // same with the key as without it.
+    int points = 0;
+    const std::vector<std::string> hidden = hidden_by_key(chart, 144 - 12, points);
     EXPECT_EQ(points, 10 * 24 + 12);
     EXPECT_TRUE(hidden.empty()) << hidden.size() << " points hidden, the first " << hidden[0];
-    // The key was drawn.
-    EXPECT_NE(std::memcmp(withKey.GetData(), without.GetData(),
-                          static_cast<std::size_t>(withKey.GetWidth()) * withKey.GetHeight() * 3),
-              0);
+}
+
+// On every sample, also those whose history fills the plot from top to
+// bottom, the key of a default Recompute hides no point from the
+// validation part on: neither a forecast nor the values they are scored on.
+class SampleKeyTest : public ShownFrameTest, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(SampleKeyTest, KeyHidesNoForecast)
+{
+    const std::string file = std::string(GetParam()) + ".txt";
+    std::ifstream in(std::string(PALVEX_TEST_DATA) + "/" + file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    frame->openSeriesFile(dir.write(file, text.str()));
+    // The dialog's repaint after every variant would take most of the
+    // test's time; the chart does not depend on it.
+    frame->methodsDialog()->Hide();
+    wxCommandEvent click(wxEVT_BUTTON, 1454);
+    frame->methodsDialog()->WxButtonRecomputeClick(click);
+
+    wxPlotCtrl* chart = frame->plot();
+    ASSERT_EQ(chart->GetCurveCount(), 11);
+    ASSERT_TRUE(chart->GetShowKey());
+    const int n = chart->GetDataCurve(10)->GetCount();
+    int points = 0;
+    const std::vector<std::string> hidden = hidden_by_key(chart, n - 12, points);
+    EXPECT_EQ(points, 10 * 24 + 12);
+    EXPECT_TRUE(hidden.empty()) << hidden.size() << " points hidden, the first " << hidden[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleKeyTest,
+                         ::testing::Values("AirPassengers", "UKDriverDeaths", "USAccDeaths", "co2",
+                                           "ldeaths", "nottem"));
+
+double contrast(const wxColour& a, const wxColour& b)
+{
+    return testsupport::contrast(a.Red(), a.Green(), a.Blue(), b.Red(), b.Green(), b.Blue());
+}
+
+wxColour pixel(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// The colour that fills most of the chart's plot area.
+wxColour background(const wxImage& image, const wxRect& area)
+{
+    std::map<unsigned long, int> counts;
+    for (int y = area.y; y < area.GetBottom(); ++y)
+        for (int x = area.x; x < area.GetRight(); ++x)
+            ++counts[pixel(image, x, y).GetRGB()];
+    const auto most
+        = std::max_element(counts.begin(), counts.end(),
+                           [](const auto& a, const auto& b) { return a.second < b.second; });
+    wxColour c;
+    c.SetRGB(static_cast<wxUint32>(most->first));
+    return c;
+}
+
+// On the first 48 months of the sample with 6 validation values and 36
+// future ones, the best variant and the next shown one cannot forecast the
+// future values: they come from a variant beyond the two shown, whose curve
+// is the only one that reaches the future. It stands out from the
+// background it is drawn on, in the chart, in the key and in the text pane.
+TEST_F(ShownFrameTest, StandInForTheBestVariantStandsOutFromTheBackground)
+{
+    std::ifstream in(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt", std::ios::binary);
+    std::string word, line;
+    for (int i = 0; i < 49 && in >> word; ++i)
+        line += (i ? " " : "") + word;
+    frame->openSeriesFile(dir.write("airline48.txt", line + "\n"));
+    control<wxSpinCtrl>(1538)->SetValue(6);  // validation set
+    control<wxSpinCtrl>(1541)->SetValue(36); // prediction values
+    control<wxSpinCtrl>(1448)->SetValue(2);  // number of predictors
+    wxCommandEvent click(wxEVT_BUTTON, 1454);
+    frame->methodsDialog()->WxButtonRecomputeClick(click);
+
+    wxPlotCtrl* chart = frame->plot();
+    int standIn = -1;
+    for (int c = 0; c < chart->GetCurveCount(); ++c)
+        if (frame->curveVariant(c) >= 2)
+            standIn = c;
+    ASSERT_GE(standIn, 0) << frame->GetStatusBar()->GetStatusText(0);
+    const int variant = frame->curveVariant(standIn);
+    const wxPlotData& curve = *chart->GetDataCurve(standIn);
+    ASSERT_EQ(curve.GetCount(), 48 + 36);
+    const wxGenericColour pen = curve.GetPen(wxPLOTPEN_NORMAL).GetColour();
+    const wxColour colour(pen.Red(), pen.Green(), pen.Blue());
+    const wxGenericColour series
+        = chart->GetDataCurve(chart->GetCurveCount() - 1)->GetPen(wxPLOTPEN_NORMAL).GetColour();
+    EXPECT_NE(pen, series);
+
+    // The chart: every future point, drawn by this curve alone, stands out
+    // from the plot area's background.
+    chart->SetShowKey(false);
+    const wxImage without = picture(chart);
+    chart->SetShowKey(true);
+    const wxImage withKey = picture(chart);
+    const wxColour plotBackground = background(without, chart->GetPlotAreaRect());
+    EXPECT_GE(contrast(colour, plotBackground), 3.0) << colour.GetAsString();
+    std::vector<std::string> faint;
+    for (int i = 48; i < curve.GetCount(); ++i) {
+        const wxPoint2DDouble p = chart->PlotToClient(curve.GetPoint(i));
+        const wxColour drawn = pixel(without, static_cast<int>(std::lround(p.m_x)),
+                                     static_cast<int>(std::lround(p.m_y)));
+        if (contrast(drawn, plotBackground) < 3.0)
+            faint.push_back(std::to_string(i) + ": " + drawn.GetAsString().ToStdString());
+    }
+    EXPECT_TRUE(faint.empty()) << faint.size() << " faint points, the first " << faint[0];
+    // The key: its entry's line adds pixels of that colour.
+    const auto pixelsOf = [&](const wxImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                n += pixel(image, x, y) == colour;
+        return n;
+    };
+    EXPECT_GE(pixelsOf(withKey), pixelsOf(without) + 20);
+
+    // The text pane: the variant's line in that colour on the pane's own
+    // background.
+    wxTextCtrl* pane = frame->textPane();
+    const long at = pane->GetValue().Find(wxString::Format("No.%d Predictor", variant));
+    ASSERT_NE(at, wxNOT_FOUND) << pane->GetValue();
+    wxTextAttr style;
+    ASSERT_TRUE(pane->GetStyle(at + 2, style));
+    EXPECT_EQ(style.GetTextColour(), colour);
+    EXPECT_GE(contrast(style.GetTextColour(), pane->GetBackgroundColour()), 3.0)
+        << style.GetTextColour().GetAsString() << " on "
+        << pane->GetBackgroundColour().GetAsString();
 }
 
 // After a Recompute, and after a redraw with another number of predictors,

@@ -79,16 +79,18 @@ template <class T, class... A> yasper::ptr<Predictor> make(A&&... a)
     return yasper::ptr<Predictor>(new T(std::forward<A>(a)...));
 }
 
-// Records every progress call; requests a stop after variant stopAfter.
+// Records every progress call; requests a stop after variant stopAfter, or
+// at progress call number stopAtCall (from 1).
 struct RecordingSettings : norva::data::Settings {
     std::vector<std::pair<int, int>> gauges;
     int watches = 0;
     int stopAfter = -1;
+    int stopAtCall = -1;
 
     void setGauge(int current, int total) override
     {
         gauges.emplace_back(current, total);
-        if (current == stopAfter)
+        if (current == stopAfter || int(gauges.size()) == stopAtCall)
             stopRequested = true;
     }
     void watchGUI() override { ++watches; }

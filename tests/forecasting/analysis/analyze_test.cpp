@@ -357,7 +357,37 @@ TEST(Analyze, FutureValuesComeFromTheFirstVariantInRankingOrderThatForecastsThem
         EXPECT_EQ(next->size(), 48u);
         EXPECT_EQ(triple->size(), 48u);
         EXPECT_EQ(oracle(triple).trainedOn, (std::vector<unsigned>{48, 60}));
+        // The stop that ended the evaluation stays for the caller.
+        EXPECT_EQ(f.settings.stopRequested, c.stopAfter >= 0);
     }
+}
+
+// The search for a stand-in reports its progress after each variant it
+// tries, as the evaluation does, and a stop asked for meanwhile ends it:
+// no future values are written, and the note says why.
+TEST(Analyze, StopDuringTheSearchForAStandInEndsIt)
+{
+    Fixture f(0);
+    const auto next = f.add(make<Oracle>(2.5, 2.5, "x2.5", 48), "Next");
+    const auto triple = f.add(make<Oracle>(3, 3, "x3"), "Triple");
+    f.add(make<Oracle>(2, 2, "x2", 48), "Limited");
+    f.add(make<Broken>(), "Broken");
+    f.settings.stopAtCall = 4 + 1; // after the first variant the search tries
+    const std::string note = "The best variant, No.0 Limited, cannot forecast the future "
+                             "values; the search for a variant that can was stopped: no future "
+                             "values were written.";
+    EXPECT_EQ(f.analyze("demand60.txt"), "analysing serie: demand ....\n" + note + "\n");
+    EXPECT_EQ(f.bestFile(), "demand: \n0.666667(validation)\n" + kKnown48);
+    const norva::data::SerieInfo& r = f.analyzer->serieResults.at(0);
+    EXPECT_EQ(r.futureVariant, -1);
+    EXPECT_EQ(r.forecastNote, note);
+    // Four variants evaluated, then Next, second in ranking order, tried.
+    EXPECT_EQ(f.settings.gauges,
+              (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {1, 4}}));
+    EXPECT_EQ(f.settings.watches, 5);
+    EXPECT_TRUE(f.settings.stopRequested);
+    EXPECT_EQ(oracle(next).trainedOn, (std::vector<unsigned>{48, 60}));
+    EXPECT_EQ(oracle(triple).trainedOn, (std::vector<unsigned>{48})); // never tried
 }
 
 // A zero series once made the best variant forecast NaN, and a huge value
