@@ -128,10 +128,15 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
 
 double smoothingWork(const CRuleBase& rb)
 {
+    using namespace smoothing_cost;
     const int nAnt = rb.nAntVar();
     const double points = rb.m_smoothGrid * 8 / 10 + 1;
     const double grid = rb.nSucVar() > 0 ? rb.getVarDisc(-1) : 0;
-    return std::pow(points, nAnt) * (rb.nRules() * (nAnt + grid) + grid);
+    const double pool = rb.m_values.GetSize();
+    const double perRule = kRule + kAntecedent * nAnt + grid;
+    const double perInference
+        = kInference + kGridPoint * grid + kPoolEntry * nAnt * pool + rb.nRules() * perRule;
+    return std::pow(points, nAnt) * perInference;
 }
 
 std::string smoothingRefusal(const CRuleBase& rb)

@@ -897,10 +897,12 @@ TEST(RuleBaseReaderTest, BasicSectionWithItsContextOnly)
 TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
 {
     // The example's two rules with more aliases of x1. The smoothing infers
-    // at 81 points per antecedent, each inference counted as 2 rules times
-    // (antecedents + 301 grid points) plus 301: 81^3 (2 (3 + 301) + 301) =
-    // 4.83e8 and 81^4 (2 (4 + 301) + 301) = 3.92e10 steps pass the limit of
-    // 2e8; 81^2 (2 (2 + 301) + 301) = 5.95e6 does not.
+    // at 81 points per antecedent; each inference of n antecedents counts
+    // 200 + 4 · 301 of its own, 2 n per value pooled (4 with two
+    // antecedents: sm, bi, ze and me; 5 with "me" in the antecedents too),
+    // and for each of the 2 rules 20 + 300 n + 301. 81^3 · 3876 = 2.06e9
+    // and 81^4 · 4486 = 1.93e11 steps pass the limit of 2e8; 81^2 · 3262 =
+    // 2.14e7 does not.
     ScratchDir dir("rb_smoothing");
     const std::string example
         = replaced(fixture("example.txt"), {{"SimpDefuzzLingExpression", "SmoothDeffuzLingExpr"}});
@@ -910,10 +912,10 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
     } cases[] = {
         {2, ""},
         {3,
-         "defuzzification method too costly for this rule base: 4.83e+08 steps per answer, "
+         "defuzzification method too costly for this rule base: 2.06e+09 steps per answer, "
          "limit 2e+08"},
         {4,
-         "defuzzification method too costly for this rule base: 3.92e+10 steps per answer, "
+         "defuzzification method too costly for this rule base: 1.93e+11 steps per answer, "
          "limit 2e+08"},
     };
     for (const Case& c : cases) {
@@ -935,6 +937,63 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
         auto rb = readText(dir, text, err);
         EXPECT_EQ(err.msg, c.msg) << c.antecedents;
         EXPECT_EQ(rb != nullptr, *c.msg == 0) << c.antecedents;
+    }
+}
+
+// Two files that the count once took for cheap, each answer taking 5 to 20
+// seconds: the cost of an inference itself and of a rule apart from its
+// grid points now count. On a 2-point succedent an inference of n
+// antecedents counts 200 + 4 · 2 of its own and 2 n per pooled value, and a
+// rule 20 + 300 n + 2.
+TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
+{
+    ScratchDir dir("rb_smoothing_cost");
+    auto file = [](const char* inference, int antecedents, const std::string& rules, int count) {
+        std::string text = std::string("InfMethod=") + inference
+            + "\nDefuzzMethod=SmoothDeffuzLingExpr\nNumberOfAntecedentVariables="
+            + std::to_string(antecedents)
+            + "\nNumberOfSuccedentVariables=1\nNumberOfRules=" + std::to_string(count)
+            + "\n\nAntVariable1\n name=x1\n settings=linguistic\n context=<0,1>\n"
+              " discretization=301\nEnd_AntVariable1\n";
+        for (int i = 2; i <= antecedents; ++i) {
+            const std::string n = std::to_string(i);
+            text += "AntVariable" + n + "\n name=x" + n + "\n settings=alias(x1)\nEnd_AntVariable"
+                + n + "\n";
+        }
+        return text
+            + "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
+              " discretization=2\nEnd_SucVariable1\n\nRULES\n"
+            + rules + "END_RULES\n";
+    };
+    // Four antecedents and no rule: 81^4 · 208 steps.
+    const std::string none = file("Logical_Deduction", 4, "", 0);
+    // Two antecedents, 7620 rules, each with a first antecedent of its own
+    // (7622 values pooled): 81^2 (208 + 4 · 7622 + 7620 · 622) steps. The
+    // count without these costs was 2e8 to the step.
+    std::string lines;
+    for (int r = 0; r < 7620; ++r) {
+        char line[64];
+        std::snprintf(line, sizeof line, " \"about %.5f\" \"me\" | \"me\"\n",
+                      0.45 + 0.1 * r / 7620);
+        lines += line;
+    }
+    const std::string many = file("Fuzzy_Approximation-logical", 2, lines, 7620);
+    struct Case {
+        const std::string& text;
+        const char* msg;
+    } cases[] = {
+        {none,
+         "defuzzification method too costly for this rule base: 8.95e+09 steps per answer, "
+         "limit 2e+08"},
+        {many,
+         "defuzzification method too costly for this rule base: 3.13e+10 steps per answer, "
+         "limit 2e+08"},
+    };
+    for (const Case& c : cases) {
+        ReadError err;
+        auto rb = readText(dir, c.text, err);
+        EXPECT_EQ(err.msg, c.msg);
+        EXPECT_FALSE(rb);
     }
 }
 
