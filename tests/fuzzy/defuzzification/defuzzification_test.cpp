@@ -182,6 +182,33 @@ TEST(Defuzzification, SmoothingCountsEveryPooledValue)
     EXPECT_THROW(rb->doInference(x.data()), std::length_error);
 }
 
+TEST(Defuzzification, ContextsNearTheLargestDouble)
+{
+    // On <0.95e308, 0.9502e308> the sum of the bounds overflows, and so does
+    // the smoothing's weighted sum of its answers. Each method answers there
+    // what it answers on <0.95, 0.9502>, times 1e308: the middle where no
+    // rule fires (MOM its middle grid point), the kernel's end of a falling
+    // set where one does.
+    const std::vector<std::vector<LiteralRule>> bases = {
+        {firing(0, {1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0, 0})},
+        {firing(0.6, {1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0, 0})},
+    };
+    for (const std::vector<LiteralRule>& rules : bases) {
+        auto unit = literalBase(rules, 0.95, 0.9502, 11);
+        auto large = literalBase(rules, 0.95e308, 0.9502e308, 11);
+        for (const DefMethodRow& row : CRuleBase::m_defTable) {
+            unit->m_defMethod = row.handler;
+            large->m_defMethod = row.handler;
+            double x = 0.5;
+            const double expected = unit->doInference(&x);
+            x = 0.5;
+            const double got = large->doInference(&x);
+            EXPECT_NEAR(got / 1e308, expected, 1e-14)
+                << row.shortName << ", " << rules[0].antecedents[0][0];
+        }
+    }
+}
+
 TEST(Defuzzification, SmoothingEndsWhereItsStepIsBelowTheSpacingOfDoubles)
 {
     // On [1e10, 1e10 + 1e-5] a step of the smoothing grid (2.5e-8) is below

@@ -140,6 +140,34 @@ TEST(CreateRulebase, ContextsAsWideAsInferenceCanTake)
     }
 }
 
+TEST(CreateRulebase, DataNearTheLargestDouble)
+{
+    // Three rows between 0.899e308 and 0.9e308, exactly 2^1023 times rows
+    // between 1 and 1.002 (no wider, or the inference's arithmetic would
+    // overflow): the output's context, widened by 5 %, has bounds whose sum
+    // overflows. Between the rules' terms no rule fires and the answer is
+    // the middle of that context; every answer is the one at scale 1, times
+    // 2^1023.
+    const std::vector<std::vector<double>> rows = {{1, 1.001}, {1.001, 1.002}, {1.002, 1.0005}};
+    std::vector<std::vector<double>> scaled = rows;
+    for (auto& row : scaled)
+        for (double& v : row)
+            v = std::ldexp(v, 1023);
+    std::unique_ptr<CRuleBase> unit(create_rulebase(make_matrix(rows)));
+    std::unique_ptr<CRuleBase> large(create_rulebase(make_matrix(scaled)));
+    ASSERT_FALSE(std::isfinite(large->getVarContextLow(-1) + large->getVarContextHigh(-1)));
+    const double middle = (unit->getVarContextLow(-1) + unit->getVarContextHigh(-1)) / 2;
+    int middles = 0;
+    for (int k = 0; k <= 200; ++k) {
+        double x = 1 + 0.002 * k / 200;
+        double xs = std::ldexp(x, 1023);
+        const double expected = unit->doInference(&x);
+        middles += expected == middle ? 1 : 0;
+        EXPECT_DOUBLE_EQ(std::ldexp(large->doInference(&xs), -1023), expected) << k;
+    }
+    EXPECT_GT(middles, 0);
+}
+
 TEST(CreateRulebase, VariablesNamesAndContexts)
 {
     const doubleMatrix m = make_matrix({{0, -2, 10}, {1, 3, 20}, {0.5, 1, 15}});
