@@ -467,6 +467,39 @@ TEST(RuleBaseWriterTest, RefusesABaseBeyondTheReadersBounds)
               1);
 }
 
+// Expressions number user terms 0 to 99: the example's description with
+// 100 user terms is written and read back, and the rules' "u99" answers as
+// that term. A 101st, which only a cast around the description's own
+// refusal can add, makes the writer refuse the base.
+TEST(RuleBaseWriterTest, AHundredUserTermsAndNoMore)
+{
+    ScratchDir dir("rb_hundred");
+    auto rb = exampleBase();
+    auto* x = static_cast<CBasicSettings*>(rb->getVarSet(0));
+    for (int k = 1; k < 100; ++k)
+        x->m_userTerms.Add(new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(0, k / 100.0, 1, 0, 1),
+                                                        ("u" + std::to_string(k)).c_str(),
+                                                        nullptr));
+    setRules(*rb, {rule({"u99", "bi", "ze"}), rule({"bi", "sm", "me"}, false)});
+    const std::string first = written(*rb, dir, "hundred.txt");
+    std::string path = (dir.path() / "hundred.txt").string();
+    CRuleBase back(&path[0]);
+    EXPECT_EQ(static_cast<CBasicSettings*>(back.getVarSet(0))->m_userTerms.GetSize(), 100);
+    expectEqualInference(*rb, back);
+
+    ((CPtrArray&)x->m_userTerms)
+        .Add(new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(0, 0.5, 1, 0, 1), "u100", nullptr));
+    try {
+        rb->savetofile(&path[0]);
+        ADD_FAILURE() << "written";
+    } catch (ESyntax* e) {
+        EXPECT_STREQ(e->m_msg, "cannot write to a rule-base file: more than 100 user terms");
+        EXPECT_STREQ(e->m_text, "x1");
+        delete e;
+    }
+    EXPECT_EQ(dir.read("hundred.txt"), first);
+}
+
 // The fuzzer read a triang section with a user term of its own; the writer
 // wrote the section without it, and the rule that used the term no longer
 // read back. Such a description is refused instead.
@@ -736,6 +769,44 @@ TEST(RuleBaseReaderTest, MalformedFilesAndTheirMessages)
         EXPECT_STREQ(e->m_msg, "cannot read file by open");
         EXPECT_STREQ(e->m_text, missing.c_str());
         delete e;
+    }
+}
+
+// User terms are numbered 0 to 99 in expressions, so a description takes
+// 100 and the reader refuses the 101st, also when an alias adds it.
+TEST(RuleBaseReaderTest, AHundredUserTermsAndNoMore)
+{
+    ScratchDir dir("rb_hundred_read");
+    auto terms = [](int from, int to) {
+        std::string blocks;
+        for (int k = from; k < to; ++k)
+            blocks += " UserTerm\n  name=u" + std::to_string(k)
+                + "\n  type=triang\n  parameters= 0 0.5 1\n End_UserTerm\n";
+        return blocks;
+    };
+    struct Case {
+        int own;   // terms in x1's section besides "low"
+        int alias; // terms in x2's, an alias of x1
+        const char* msg;
+    } cases[] = {
+        {99, 0, ""},
+        {60, 39, ""},
+        {100, 0, "more than 100 user terms in variable x1"},
+        {60, 40, "more than 100 user terms in variable x2"},
+    };
+    for (const Case& c : cases) {
+        const std::string text
+            = replaced(fixture("example.txt"),
+                       {{" End_UserTerm\nEnd_AntVariable1",
+                         " End_UserTerm\n" + terms(1, c.own + 1) + "End_AntVariable1"},
+                        {" settings=alias(x1)\n",
+                         " settings=alias(x1)\n" + terms(c.own + 1, c.own + c.alias + 1)}});
+        ReadError err;
+        auto rb = readText(dir, text, err);
+        EXPECT_EQ(err.msg, c.msg) << c.own << " + " << c.alias;
+        if (rb) {
+            EXPECT_EQ(static_cast<CBasicSettings*>(rb->getVarSet(0))->m_userTerms.GetSize(), 100);
+        }
     }
 }
 
