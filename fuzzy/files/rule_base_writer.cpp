@@ -304,6 +304,10 @@ void checkUserTerms(CBasicSettings* s, const char* var, double low, double high)
                 type = k;
         if (type < 0)
             refuse("user term of a kind the file cannot hold", term->firstName());
+        // The reader places every user term on its description's context.
+        if (set->getLowUniv() != s->contextLow() || set->getHighUniv() != s->contextHigh())
+            refuse("user term on a universe other than its description's context",
+                   term->firstName());
         // The parameters as the reader gets them back must still form a set.
         double p[8];
         double q[8];

@@ -345,6 +345,17 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
         {"user term name", [&](CRuleBase& rb) { termName(rb, "lo,w"); }},
         {"user term name", [&](CRuleBase& rb) { termName(rb, "low "); }},
         {"user term name", [&](CRuleBase& rb) { termName(rb, "type=low"); }},
+        // The reader places every user term on its description's context.
+        {"user term on a universe other than its description's context",
+         [&](CRuleBase& rb) {
+             replaceElement(vocabulary(rb, 0)->m_userTerms[0],
+                            new CFuzzyTriangSet(0, 0.2, 0.4, 0, 0.5));
+         }},
+        {"user term on a universe other than its description's context",
+         [&](CRuleBase& rb) {
+             replaceElement(vocabulary(rb, 0)->m_userTerms[0],
+                            new CFuzzyTriangSet(0, 0.2, 0.4, -1, 1));
+         }},
         {"expression",
          [&](CRuleBase& rb) {
              CValue* v = rb.getValue(1, 1);
