@@ -317,6 +317,37 @@ TEST(Evaluator, EvaluatesWhatTheCheckerAccepts)
     }
 }
 
+TEST(Evaluator, NoHedgeBeforeAboutUndefOrIgnor)
+{
+    // The grammar hedges "small", "medium", "big" and "zero" only: what the
+    // parser refuses does not evaluate, on every kind of description (the
+    // triangular one's "ve" and "ro" are user hedges).
+    CLinguisticSettings unit(0, 10);
+    CLinguisticSettings symmetric(-5, 5);
+    CTriangSettings triang(0, 10);
+    CBasicSettings basic(0, 10);
+    const std::vector<const char*> texts = {
+        "not undef",        "no ignor",         "ve undef",
+        "ve about 5",       "not about 2.5",    "more or less about 2.5",
+        "ro about 5 or sm", "sm or ml about 5", "(ve about 5)",
+    };
+    for (CBasicSettings* d : std::vector<CBasicSettings*>{&unit, &symmetric, &triang, &basic}) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(d->getName()) + ": " + text);
+            CLingTerm t;
+            EXPECT_EQ(d->getStructOfLingExpr(text, t), 0);
+            EXPECT_EQ(failureOf([&] { delete d->getDiscreteMeaning(text, 11); }).message,
+                      "atomic term expected");
+        }
+    }
+    CLingTerm t;
+    EXPECT_EQ(symmetric.getStructOfLingExpr("more or less about -2.5", t), 0);
+    EXPECT_EQ(failureOf([&] { delete symmetric.getDiscreteMeaning("ml about -2.5", 11); }).pos, 3);
+    // Hedged terms still evaluate.
+    EXPECT_EQ(failureOf([&] { delete unit.getDiscreteMeaning("ml me or about 5", 11); }).message,
+              "none");
+}
+
 TEST(TeskSettings, LinearConsequents)
 {
     struct Row {

@@ -968,12 +968,12 @@ TEST(RuleBaseReaderTest, BasicSectionWithItsContextOnly)
                                   " lingparams=0.05 0.304 0.4 0.94\n",
                                   " settings=basic\n context=<-1,1>\n"},
                                  {"| \"ze\"", "| \"about 0\""},
-                                 {"| \"me\"", "| \"not about 0.5\""}}),
+                                 {"| \"me\"", "| \"about 0.5 or about -0.5\""}}),
                        err);
     ASSERT_TRUE(rb) << err.msg;
     EXPECT_STREQ(rb->getVarSet(-1)->getName(), "basic");
     EXPECT_EQ(rb->getVarDisc(-1), 301); // the grid of the variable read before it
-    EXPECT_STREQ(rb->getSucExpression(0, 1), "not about 0.5");
+    EXPECT_STREQ(rb->getSucExpression(0, 1), "about 0.5 or about -0.5");
 }
 
 TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
