@@ -14,48 +14,42 @@ namespace {
 // which they are taken, and a point is left alone from the rule that
 // finished it (CNF at 0, DNF at 1) exactly as the point-by-point scan stops
 // there, so each point sees the same operator calls and gets the same
-// value. Outside a direct row's support the consequent degree is 0.
+// value.
 
-// Calls fold(l, B) for every grid point l below n with rule r's consequent
-// degree B there, and outside(l) where a direct row holds no degree (B 0).
-template <class Fold, class Outside>
-void forEachPoint(CRuleBase& rb, int r, int n, Fold fold, Outside outside)
+// f called with the t-norm that tnorm names: 1 product, 2 Lukasiewicz,
+// any other value minimum.
+template <class F> CFuzzyDiscreteSet* withTNorm(int tnorm, F f)
 {
-    const DegreeRow row = consequentRow(rb, r, n);
-    if (!row.direct()) {
-        for (int l = 0; l < n; ++l)
-            fold(l, row(l));
-        return;
+    switch (tnorm) {
+    case 1:
+        return f(CProductTNorm());
+    case 2:
+        return f(CLukasiewiczTNorm());
+    default:
+        return f(CMinTNorm());
     }
-    const int left = row.left() < 0 ? 0 : row.left();
-    const int right = row.right() > n - 1 ? n - 1 : row.right();
-    const double* data = row.data() - row.left();
-    for (int l = 0; l < left && l < n; ++l)
-        outside(l);
-    for (int l = left; l <= right; ++l)
-        fold(l, data[l]);
-    for (int l = right + 1 > left ? right + 1 : left; l < n; ++l)
-        outside(l);
 }
 
-template <class TNorm> CFuzzyDiscreteSet* functional(CRuleBase& rb, InfInput x, const TNorm& T)
+// A new temporary set on the first succedent, every degree start, into
+// which fold(y, n, r, s) folds each enabled rule r that fires (degree s).
+template <class Fold> CFuzzyDiscreteSet* folded(CRuleBase& rb, InfInput x, double start, Fold fold)
 {
     rb.updateInput(x);
     CFuzzyDiscreteSet* R = newSuccedentSet(rb);
     const int n = R->m_totalMembNum;
     double* y = R->m_membDeg;
     for (int l = 0; l < n; ++l)
-        y[l] = 0;
-    FiringDegrees fire(rb, x.crisp());
-    const int rules = rb.nRules();
-    for (int r = 0; r < rules; ++r) {
-        if (!enabled(rb, r))
-            continue;
-        const double s = fire(r);
-        if (s == 0)
-            continue;
+        y[l] = start;
+    forEachFiredRule(rb, x.crisp(), [&](int r, double s) { fold(y, n, r, s); });
+    R->setTemp();
+    return R;
+}
+
+template <class TNorm> CFuzzyDiscreteSet* functional(CRuleBase& rb, InfInput x, const TNorm& T)
+{
+    return folded(rb, x, 0, [&](double* y, int n, int r, double s) {
         forEachPoint(
-            rb, r, n,
+            consequentRow(rb, r, n), n,
             [&](int l, double B) {
                 if (y[l] == 1 || B == 0)
                     return;
@@ -64,9 +58,7 @@ template <class TNorm> CFuzzyDiscreteSet* functional(CRuleBase& rb, InfInput x, 
                     y[l] = u;
             },
             [](int) {});
-    }
-    R->setTemp();
-    return R;
+    });
 }
 
 template <class TNorm> CFuzzyDiscreteSet* functionalPlain(CRuleBase& rb, InfInput x, const TNorm& T)
@@ -104,23 +96,10 @@ template <class TNorm> CFuzzyDiscreteSet* functionalPlain(CRuleBase& rb, InfInpu
 CFuzzyDiscreteSet* LLogInfCrisp(CRuleBase& rb, InfInput x)
 {
     static const CLukasiewiczImplication I;
-    rb.updateInput(x);
-    CFuzzyDiscreteSet* R = newSuccedentSet(rb);
-    const int n = R->m_totalMembNum;
-    double* y = R->m_membDeg;
-    for (int l = 0; l < n; ++l)
-        y[l] = 1;
-    FiringDegrees fire(rb, x.crisp());
-    const int rules = rb.nRules();
-    for (int r = 0; r < rules; ++r) {
-        if (!enabled(rb, r))
-            continue;
-        const double s = fire(r);
-        if (s == 0)
-            continue;
+    return folded(rb, x, 1, [&](double* y, int n, int r, double s) {
         const double zero = I(s, 0.0);
         forEachPoint(
-            rb, r, n,
+            consequentRow(rb, r, n), n,
             [&](int l, double B) {
                 if (y[l] == 0 || B == 1)
                     return;
@@ -132,21 +111,12 @@ CFuzzyDiscreteSet* LLogInfCrisp(CRuleBase& rb, InfInput x)
                 if (zero < y[l])
                     y[l] = zero;
             });
-    }
-    R->setTemp();
-    return R;
+    });
 }
 
 CFuzzyDiscreteSet* LZadInfCrisp(CRuleBase& rb, InfInput x, int tnorm)
 {
-    switch (tnorm) {
-    case 1:
-        return functional(rb, x, CProductTNorm());
-    case 2:
-        return functional(rb, x, CLukasiewiczTNorm());
-    default:
-        return functional(rb, x, CMinTNorm());
-    }
+    return withTNorm(tnorm, [&](const auto& T) { return functional(rb, x, T); });
 }
 
 CFuzzyDiscreteSet* LZadInfCrispMin(CRuleBase& rb, InfInput x) { return LZadInfCrisp(rb, x, 0); }
@@ -188,12 +158,5 @@ CFuzzyDiscreteSet* LLogInfCrispPlain(CRuleBase& rb, InfInput x)
 
 CFuzzyDiscreteSet* LZadInfCrispPlain(CRuleBase& rb, InfInput x, int tnorm)
 {
-    switch (tnorm) {
-    case 1:
-        return functionalPlain(rb, x, CProductTNorm());
-    case 2:
-        return functionalPlain(rb, x, CLukasiewiczTNorm());
-    default:
-        return functionalPlain(rb, x, CMinTNorm());
-    }
+    return withTNorm(tnorm, [&](const auto& T) { return functionalPlain(rb, x, T); });
 }
