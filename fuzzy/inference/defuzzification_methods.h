@@ -56,8 +56,9 @@ constexpr double kRule = 20;
 // One antecedent degree of one rule in one inference.
 constexpr double kAntecedent = 300;
 } // namespace smoothing_cost
-// The most smoothingWork an answer may take: a third of a second at most
-// here, about half a second on a busy machine (bench/smoothing_bench).
+// The most smoothingWork an answer may take: half a second at most here on
+// any crisp inference method, which leaves room for a busy machine
+// (bench/smoothing_bench).
 constexpr double kSmoothingWorkLimit = 2e8;
 // "" when smoothingWork is within the limit, else the refusal with the
 // count and the limit, for the file reader and doInference.
