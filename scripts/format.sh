@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every C++ file of the tree follows .clang-format and that the
-# includes run down the layers (scripts/check_layers.sh).
+# includes run down the layers (scripts/check_layers.sh, after its own
+# self-test, scripts/check_layers_test.sh).
 #   scripts/format.sh          check (fails on the first file out of style)
 #   scripts/format.sh fix      reformat in place
 set -euo pipefail
@@ -12,5 +13,6 @@ if [[ "${1:-check}" == fix ]]; then
 else
   clang-format --dry-run --Werror "${files[@]}"
   echo "clang-format: ${#files[@]} files in style"
+  bash scripts/check_layers_test.sh
   bash scripts/check_layers.sh
 fi

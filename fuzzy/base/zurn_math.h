@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // Small numeric helpers of the engine, in their own namespace so that they
 // never meet the forecasting code's norva::math.
 namespace ZurnMath {
@@ -21,5 +23,14 @@ inline double bound(double lo, double x, double hi)
 }
 
 inline double avg(double a, double b) { return (a + b) / 2; }
+
+// The middle of [low, high]: (low + high) / 2, and low + (high - low) / 2
+// where that sum would overflow (both bounds near the largest double), so
+// that every finite interval has a finite middle.
+inline double middle(double low, double high)
+{
+    const double sum = low + high;
+    return std::isfinite(sum) ? sum / 2 : low + (high - low) / 2;
+}
 
 } // namespace ZurnMath

@@ -33,7 +33,7 @@ double simpleDee(const double* mu, const Grid& c, int sym)
         v = c.at(firstAbove);
         break;
     case FS_CONSTANT:
-        v = (c.low + c.high) / 2;
+        v = c.middle();
         break;
     default:
         v = MeanOfMaxima(mu, c.low, c.high, c.n);
@@ -53,7 +53,7 @@ double simpleCOG(const CFuzzyDiscreteSet& set, const Grid& c)
         d += mu[j];
         s += j * mu[j];
     }
-    return d != 0 ? c.at(s / d) : (c.low + c.high) / 2;
+    return d != 0 ? c.at(s / d) : c.middle();
 }
 
 double modCOG(const CFuzzyDiscreteSet& set, const Grid& c)
@@ -70,7 +70,7 @@ double modCOG(const CFuzzyDiscreteSet& set, const Grid& c)
             d += mu[j];
             s += j * mu[j];
         }
-    return d != 0 ? c.at(s / d) : (c.low + c.high) / 2;
+    return d != 0 ? c.at(s / d) : c.middle();
 }
 
 double simpDefuzZURN(const CFuzzyDiscreteSet& set, const Grid& c, int sym)
@@ -123,7 +123,7 @@ double defuzZURN(const CFuzzyDiscreteSet& set, const Grid& c, int sym)
         g = CenterOfGravity(mu, n, 0, n - 1);
         break;
     }
-    return type == FS_CONSTANT ? (c.low + c.high) / 2 : c.clamp(c.at(g));
+    return type == FS_CONSTANT ? c.middle() : c.clamp(c.at(g));
 }
 
 double meanOfMaxima(const CFuzzyDiscreteSet& set, const Grid& c)

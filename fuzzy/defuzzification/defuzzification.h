@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fuzzy/base/zurn_math.h"
+
 class CFuzzyDiscreteSet;
 
 // Defuzzification of a one-dimensional discrete set: the crisp value that
@@ -15,6 +17,8 @@ struct Grid {
     // The value at a (fractional) grid position.
     double at(double position) const { return low + (high - low) * position / (n - 1); }
     double clamp(double v) const { return v < low ? low : (v > high ? high : v); }
+    // The middle of the context, finite however large the bounds.
+    double middle() const { return ZurnMath::middle(low, high); }
 
     double low;
     double high;

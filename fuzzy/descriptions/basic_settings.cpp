@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "fuzzy/base/errors.h"
 #include "fuzzy/operators/scalar_opers.h"
 #include "fuzzy/sets/param_sets.h"
 
 CBasicSettings::CBasicSettings(double low, double high)
-    : CSettings(low, high), m_symmetric(0), m_chkText(nullptr), m_chkPos(0), m_chkBlankSeen(false),
-      m_chkTranslate(false)
+    : CSettings(low, high), m_userTerms("user terms"), m_modifiers("user hedges"),
+      m_operators("user connectives"), m_symmetric(0), m_chkText(nullptr), m_chkPos(0),
+      m_chkBlankSeen(false), m_chkTranslate(false)
 {
     m_modifiers.Add(new CNamedElement<C1ArgOper>(new CNegation, "not", "no"));
     m_operators.Add(new CNamedElement<C2ArgOper>(new CMinTNorm, "and", nullptr));
@@ -111,13 +114,21 @@ CFuzzyParamSet* copyShape(const CFuzzySet& src, double low, double high)
 
 int CBasicSettings::copyUserExpressions(CBasicSettings* src)
 {
+    // Every copy is made before any is added, so that copies past the most
+    // user terms a description holds are refused with none added.
+    std::vector<std::unique_ptr<CNamedElement<CFuzzySet>>> copies;
     for (int i = 0; i < src->m_userTerms.GetSize(); ++i) {
         const CNamedElement<CFuzzySet>* term = src->m_userTerms[i];
         CFuzzyParamSet* set = copyShape(*term->m_element, contextLow(), contextHigh());
         if (!set)
             continue; // only the parametric shapes can be placed on a new context
         const char* second = term->m_names[0] ? term->m_names[1] : nullptr;
-        m_userTerms.Add(new CNamedElement<CFuzzySet>(set, term->firstName(), second));
+        copies.push_back(
+            std::make_unique<CNamedElement<CFuzzySet>>(set, term->firstName(), second));
     }
+    if (!m_userTerms.fits(static_cast<int>(copies.size())))
+        m_userTerms.refuse(copies.back()->firstName());
+    for (auto& copy : copies)
+        m_userTerms.Add(copy.release());
     return 0;
 }

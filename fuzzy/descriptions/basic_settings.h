@@ -7,22 +7,24 @@
 #include "fuzzy/descriptions/ling_vocabulary.h"
 #include "fuzzy/descriptions/named_element.h"
 #include "fuzzy/descriptions/settings.h"
+#include "fuzzy/descriptions/user_item_array.h"
 
 class CFuzzySet;
 class CFuzzyDiscreteSet;
 class C1ArgOper;
 class C2ArgOper;
 
-typedef CTypedPtrArray<CPtrArray, CNamedElement<CFuzzySet>*> CUserTermArray;
-typedef CTypedPtrArray<CPtrArray, CNamedElement<C1ArgOper>*> CUserModifArray;
-typedef CTypedPtrArray<CPtrArray, CNamedElement<C2ArgOper>*> CUserOperArray;
+typedef CUserItemArray<CFuzzySet> CUserTermArray;
+typedef CUserItemArray<C1ArgOper> CUserModifArray;
+typedef CUserItemArray<C2ArgOper> CUserOperArray;
 
 // A description with user vocabulary: named fuzzy sets (user terms), named
 // one-argument operators (user hedges; hedge 0 is the negation "not"/"no")
 // and named two-argument operators (connectives 0 "and" = minimum, 1 "or" =
 // maximum). The description owns every named element. Vocabulary indices:
 // user items 0..99 in registration order, built-in words 100 + table index,
-// -1 not found.
+// -1 not found; so each kind holds at most 100 items, and adding a 101st
+// throws a new ESyntax* (user_item_array.h).
 //
 // Texts handed in are never kept. Malformed expression texts end in a new
 // ESyntax thrown by pointer (the catcher deletes it).
@@ -55,7 +57,9 @@ public:
     // holds none. Throws ESyntax* "bad sign".
     virtual int str2lingTerm(const char* text, CLingTerm& t);
     // Appends copies of src's user terms (parametric shapes only), placed on
-    // this context with the same parameters. Returns 0.
+    // this context with the same parameters. Returns 0. Copies that would
+    // take this description past 100 user terms throw the refusal of
+    // CUserItemArray::Add, none added.
     virtual int copyUserExpressions(CBasicSettings* src);
     // The user term of highest degree at x into t (atom ATOM_USER_TERM):
     // 1, or 0 with t untouched when there are no user terms.

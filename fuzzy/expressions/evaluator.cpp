@@ -114,10 +114,13 @@ public:
 
     // The set of one operand. "about N" stands where a term may stand;
     // "undef" and "ignor" only make up the whole text (alone: the first
-    // operand, outside parentheses).
+    // operand, outside parentheses). None of the three takes a hedge, as in
+    // the parser's grammar.
     CFuzzyDiscreteSet* operand(int term, int hedge, int disc, bool alone)
     {
         if (term < 0) {
+            if (hedge >= 0)
+                fail("atomic term expected");
             if (atWord("about")) {
                 m_cur += 5;
                 const char* afterAbout = m_cur;

@@ -324,6 +324,12 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
             const char* end = std::strstr(body, "End_UserTerm");
             if (!end)
                 fail("missing: End_UserTerm", u);
+            // User terms are numbered 0 to 99 in expressions.
+            if (!terms->m_userTerms.fits(1)) {
+                const std::string msg = "more than " + std::to_string(kMaxUserItems)
+                    + " user terms in variable " + name;
+                fail(msg.c_str(), u);
+            }
             std::string block = trimmedBlock(body, end);
             addUserTerm(&block[0], disc, low, high, terms);
             u = end + std::strlen("End_UserTerm");
@@ -603,8 +609,8 @@ void addUserTerm(char* block, int /*discretization*/, double low, double high,
         delete e;
         fail("missing or bad parameter", numbers);
     }
-    settings->m_userTerms.Add(new CNamedElement<CFuzzySet>(set.get(), names.release()));
-    set.release();
+    // The description adopts the term; a 101st is deleted and refused.
+    settings->m_userTerms.Add(new CNamedElement<CFuzzySet>(set.release(), names.release()));
 }
 
 CRuleBase::CRuleBase(char* path)

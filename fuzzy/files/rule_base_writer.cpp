@@ -241,9 +241,7 @@ bool sameOperator(const C2ArgOper& a, const C2ArgOper& b) { return typeid(a) == 
 // The same operators under the same names in the same order. The file holds
 // no modifiers or connectives: the reader gives a description those of its
 // kind only.
-template <class Op>
-bool sameOperators(CTypedPtrArray<CPtrArray, CNamedElement<Op>*>& a,
-                   CTypedPtrArray<CPtrArray, CNamedElement<Op>*>& b)
+template <class Op> bool sameOperators(CUserItemArray<Op>& a, CUserItemArray<Op>& b)
 {
     if (a.GetSize() != b.GetSize())
         return false;
@@ -290,8 +288,11 @@ bool writesUserTerms(const char* kind)
     return std::strcmp(kind, "linguistic") == 0 || std::strcmp(kind, "basic") == 0;
 }
 
-void checkUserTerms(CBasicSettings* s, double low, double high)
+void checkUserTerms(CBasicSettings* s, const char* var, double low, double high)
 {
+    // The reader refuses a 101st: expressions number user terms 0 to 99.
+    if (s->m_userTerms.GetSize() > kMaxUserItems)
+        refuse(("more than " + std::to_string(kMaxUserItems) + " user terms").c_str(), var);
     for (int t = 0; t < s->m_userTerms.GetSize(); ++t) {
         CNamedElement<CFuzzySet>* term = s->m_userTerms[t];
         if (!writableTermNames(term->m_names))
@@ -303,6 +304,10 @@ void checkUserTerms(CBasicSettings* s, double low, double high)
                 type = k;
         if (type < 0)
             refuse("user term of a kind the file cannot hold", term->firstName());
+        // The reader places every user term on its description's context.
+        if (set->getLowUniv() != s->contextLow() || set->getHighUniv() != s->contextHigh())
+            refuse("user term on a universe other than its description's context",
+                   term->firstName());
         // The parameters as the reader gets them back must still form a set.
         double p[8];
         double q[8];
@@ -428,7 +433,8 @@ void checkWritable(CRuleBase& rb)
                 refuse("lingparams", v->m_name);
             }
         }
-        checkUserTerms(static_cast<CBasicSettings*>(s), readBack(lowText), readBack(highText));
+        checkUserTerms(static_cast<CBasicSettings*>(s), v->m_name, readBack(lowText),
+                       readBack(highText));
     }
 
     for (int r = 0; r < rb.nRules(); ++r) {

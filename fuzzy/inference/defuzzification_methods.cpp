@@ -96,8 +96,14 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
     // Steps taken per coordinate: at most G, that is G + 1 points, also
     // where a step is below the spacing of doubles and q would stand still.
     std::vector<int> steps(static_cast<size_t>(nAnt), 0);
+    // Beside the weighted sum S, the weighted sum P of each value's place in
+    // the succedent's context: near the largest double S overflows, and the
+    // mean place mapped back onto the context stands in for S / W.
+    const double low = rb.getVarContextLow(-1);
+    const double width = rb.getVarContextHigh(-1) - low;
     double W = 0;
     double S = 0;
+    double P = 0;
     for (;;) {
         double v = 0;
         SimpDefuzZURN(rb, rb.m_infMethod(rb, q.data()), &v);
@@ -106,6 +112,7 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
             weight *= T[j]->getMembDeg(&q[j]);
         W += weight;
         S += weight * v;
+        P += weight * ((v - low) / width);
         if (nAnt == 0)
             break;
         int j = 0;
@@ -122,16 +129,24 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
         if (j == nAnt)
             break;
     }
-    out[0] = W != 0 ? S / W : 0;
+    if (W == 0)
+        out[0] = 0;
+    else
+        out[0] = std::isfinite(S) ? S / W : low + width * (P / W);
     consume(sets);
 }
 
 double smoothingWork(const CRuleBase& rb)
 {
+    using namespace smoothing_cost;
     const int nAnt = rb.nAntVar();
     const double points = rb.m_smoothGrid * 8 / 10 + 1;
     const double grid = rb.nSucVar() > 0 ? rb.getVarDisc(-1) : 0;
-    return std::pow(points, nAnt) * (rb.nRules() * (nAnt + grid) + grid);
+    const double pool = rb.m_values.GetSize();
+    const double perRule = kRule + kAntecedent * nAnt + grid;
+    const double perInference
+        = kInference + kGridPoint * grid + kPoolEntry * nAnt * pool + rb.nRules() * perRule;
+    return std::pow(points, nAnt) * perInference;
 }
 
 std::string smoothingRefusal(const CRuleBase& rb)

@@ -28,13 +28,37 @@ void MOM(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
 void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
 
 // The work of one SmoothDeffuzLingExpr answer on rb, counted before it
-// starts: an inference at each of up to 81 points per antecedent (the
-// smoothing grid times 8/10, plus one), each counted as its rules times
-// (antecedents + consequent grid points) plus the grid of the simple
-// defuzzification. The count grows as 81 to the power of the antecedents.
+// starts, in steps: a step is about what one rule costs at one grid point
+// of the succedent. The answer infers at up to 81 points per antecedent (the
+// smoothing grid times 8/10, plus one), so the count grows as 81 to the
+// power of the antecedents. Each inference counts its own cost, its grid
+// points, the firing degrees' table over the value pool, and every rule
+// with each antecedent degree it reads and each grid point
+// (smoothing_cost); every rule counts as if it were enabled and fired.
 double smoothingWork(const CRuleBase& rb);
-// The most smoothingWork an answer may take: a quarter to three quarters
-// of a second here, by the inference method (bench/smoothing_bench).
+// The parts of smoothingWork in steps, each the most that its work took
+// per step on any crisp inference method (bench/smoothing_bench): rules
+// whose antecedent texts all differ, so that no degree is shared and each
+// is read from memory no cache holds.
+namespace smoothing_cost {
+// One inference apart from the parts below: the new result set, the
+// working arrays, the triangles' weights, the simple defuzzification.
+constexpr double kInference = 200;
+// One grid point of the succedent in one inference: the result set and the
+// passes of the simple defuzzification over it.
+constexpr double kGridPoint = 4;
+// One pooled value for one antecedent in one inference: the firing
+// degrees' table holds an entry for each.
+constexpr double kPoolEntry = 2;
+// One rule in one inference apart from its degrees and grid points: the
+// enabled flag, the firing scan, the group or the consequent's row.
+constexpr double kRule = 20;
+// One antecedent degree of one rule in one inference.
+constexpr double kAntecedent = 300;
+} // namespace smoothing_cost
+// The most smoothingWork an answer may take: half a second at most here on
+// any crisp inference method, which leaves room for a busy machine
+// (bench/smoothing_bench).
 constexpr double kSmoothingWorkLimit = 2e8;
 // "" when smoothingWork is within the limit, else the refusal with the
 // count and the limit, for the file reader and doInference.

@@ -1,49 +1,83 @@
 #include "fuzzy/inference/fuzzy_approximation.h"
 
-#include <vector>
-
 #include "fuzzy/inference/inference_support.h"
+#include "fuzzy/inference/logical_deduction.h"
 #include "fuzzy/operators/scalar_opers.h"
 
 using namespace inference_detail;
 
 namespace {
 
-// The enabled rules that fire, with their degrees and consequents; a rule
-// that does not fire changes no grid point of these methods.
-struct FiredRules {
-    FiredRules(CRuleBase& rb, InfInput x, int n)
-    {
-        FiringDegrees fire(rb, x.crisp());
-        const int rules = rb.nRules();
-        for (int r = 0; r < rules; ++r) {
-            if (!enabled(rb, r))
-                continue;
-            const double s = fire(r);
-            if (s == 0)
-                continue;
-            firing.push_back(s);
-            cons.push_back(consequentRow(rb, r, n));
-        }
-    }
-    std::vector<double> firing;
-    std::vector<DegreeRow> cons;
-};
+// Both approximations fold the fired rules into every grid point one rule
+// at a time, in rule order, straight into the result: no list of the fired
+// rules is built. The minimum and the maximum do not depend on the order in
+// which they are taken, and a point is left alone from the rule that
+// finished it (CNF at 0, DNF at 1) exactly as the point-by-point scan stops
+// there, so each point sees the same operator calls and gets the same
+// value.
 
-template <class TNorm> CFuzzyDiscreteSet* functional(CRuleBase& rb, InfInput x, const TNorm& T)
+// f called with the t-norm that tnorm names: 1 product, 2 Lukasiewicz,
+// any other value minimum.
+template <class F> CFuzzyDiscreteSet* withTNorm(int tnorm, F f)
+{
+    switch (tnorm) {
+    case 1:
+        return f(CProductTNorm());
+    case 2:
+        return f(CLukasiewiczTNorm());
+    default:
+        return f(CMinTNorm());
+    }
+}
+
+// A new temporary set on the first succedent, every degree start, into
+// which fold(y, n, r, s) folds each enabled rule r that fires (degree s).
+template <class Fold> CFuzzyDiscreteSet* folded(CRuleBase& rb, InfInput x, double start, Fold fold)
 {
     rb.updateInput(x);
     CFuzzyDiscreteSet* R = newSuccedentSet(rb);
     const int n = R->m_totalMembNum;
-    FiredRules fired(rb, x, n);
-    const int m = static_cast<int>(fired.firing.size());
+    double* y = R->m_membDeg;
+    for (int l = 0; l < n; ++l)
+        y[l] = start;
+    forEachFiredRule(rb, x.crisp(), [&](int r, double s) { fold(y, n, r, s); });
+    R->setTemp();
+    return R;
+}
+
+template <class TNorm> CFuzzyDiscreteSet* functional(CRuleBase& rb, InfInput x, const TNorm& T)
+{
+    return folded(rb, x, 0, [&](double* y, int n, int r, double s) {
+        forEachPoint(
+            consequentRow(rb, r, n), n,
+            [&](int l, double B) {
+                if (y[l] == 1 || B == 0)
+                    return;
+                const double u = T(s, B);
+                if (u > y[l])
+                    y[l] = u;
+            },
+            [](int) {});
+    });
+}
+
+template <class TNorm> CFuzzyDiscreteSet* functionalPlain(CRuleBase& rb, InfInput x, const TNorm& T)
+{
+    rb.updateInput(x);
+    CFuzzyDiscreteSet* R = newSuccedentSet(rb);
+    const int n = R->m_totalMembNum;
     for (int l = 0; l < n; ++l) {
         double y = 0;
-        for (int k = 0; k < m; ++k) {
-            const double B = fired.cons[k](l);
+        for (int r = 0; r < rb.nRules(); ++r) {
+            if (!enabled(rb, r))
+                continue;
+            const double B = rb.getSucMembDeg(0, r, l);
             if (B == 0)
                 continue;
-            const double u = T(fired.firing[k], B);
+            const double s = firingDegree(rb, r, x.crisp());
+            if (s == 0)
+                continue;
+            const double u = T(s, B);
             if (u == 1) {
                 y = 1;
                 break;
@@ -62,18 +96,53 @@ template <class TNorm> CFuzzyDiscreteSet* functional(CRuleBase& rb, InfInput x, 
 CFuzzyDiscreteSet* LLogInfCrisp(CRuleBase& rb, InfInput x)
 {
     static const CLukasiewiczImplication I;
+    return folded(rb, x, 1, [&](double* y, int n, int r, double s) {
+        const double zero = I(s, 0.0);
+        forEachPoint(
+            consequentRow(rb, r, n), n,
+            [&](int l, double B) {
+                if (y[l] == 0 || B == 1)
+                    return;
+                const double a = I(s, B);
+                if (a < y[l])
+                    y[l] = a;
+            },
+            [&](int l) {
+                if (zero < y[l])
+                    y[l] = zero;
+            });
+    });
+}
+
+CFuzzyDiscreteSet* LZadInfCrisp(CRuleBase& rb, InfInput x, int tnorm)
+{
+    return withTNorm(tnorm, [&](const auto& T) { return functional(rb, x, T); });
+}
+
+CFuzzyDiscreteSet* LZadInfCrispMin(CRuleBase& rb, InfInput x) { return LZadInfCrisp(rb, x, 0); }
+
+CFuzzyDiscreteSet* LZadInfCrispProd(CRuleBase& rb, InfInput x) { return LZadInfCrisp(rb, x, 1); }
+
+CFuzzyDiscreteSet* LZadInfCrispLuk(CRuleBase& rb, InfInput x) { return LZadInfCrisp(rb, x, 2); }
+
+CFuzzyDiscreteSet* LLogInfCrispPlain(CRuleBase& rb, InfInput x)
+{
+    static const CLukasiewiczImplication I;
     rb.updateInput(x);
     CFuzzyDiscreteSet* R = newSuccedentSet(rb);
     const int n = R->m_totalMembNum;
-    FiredRules fired(rb, x, n);
-    const int m = static_cast<int>(fired.firing.size());
     for (int l = 0; l < n; ++l) {
         double y = 1;
-        for (int k = 0; k < m; ++k) {
-            const double B = fired.cons[k](l);
+        for (int r = 0; r < rb.nRules(); ++r) {
+            if (!enabled(rb, r))
+                continue;
+            const double B = rb.getSucMembDeg(0, r, l);
             if (B == 1)
                 continue;
-            const double a = I(fired.firing[k], B);
+            const double s = firingDegree(rb, r, x.crisp());
+            if (s == 0)
+                continue;
+            const double a = I(s, B);
             if (a == 0) {
                 y = 0;
                 break;
@@ -87,20 +156,7 @@ CFuzzyDiscreteSet* LLogInfCrisp(CRuleBase& rb, InfInput x)
     return R;
 }
 
-CFuzzyDiscreteSet* LZadInfCrisp(CRuleBase& rb, InfInput x, int tnorm)
+CFuzzyDiscreteSet* LZadInfCrispPlain(CRuleBase& rb, InfInput x, int tnorm)
 {
-    switch (tnorm) {
-    case 1:
-        return functional(rb, x, CProductTNorm());
-    case 2:
-        return functional(rb, x, CLukasiewiczTNorm());
-    default:
-        return functional(rb, x, CMinTNorm());
-    }
+    return withTNorm(tnorm, [&](const auto& T) { return functionalPlain(rb, x, T); });
 }
-
-CFuzzyDiscreteSet* LZadInfCrispMin(CRuleBase& rb, InfInput x) { return LZadInfCrisp(rb, x, 0); }
-
-CFuzzyDiscreteSet* LZadInfCrispProd(CRuleBase& rb, InfInput x) { return LZadInfCrisp(rb, x, 1); }
-
-CFuzzyDiscreteSet* LZadInfCrispLuk(CRuleBase& rb, InfInput x) { return LZadInfCrisp(rb, x, 2); }

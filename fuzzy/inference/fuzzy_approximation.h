@@ -17,3 +17,9 @@ CFuzzyDiscreteSet* LZadInfCrisp(CRuleBase& rb, InfInput x, int tnorm);
 CFuzzyDiscreteSet* LZadInfCrispMin(CRuleBase& rb, InfInput x);
 CFuzzyDiscreteSet* LZadInfCrispProd(CRuleBase& rb, InfInput x);
 CFuzzyDiscreteSet* LZadInfCrispLuk(CRuleBase& rb, InfInput x);
+
+// Both approximations computed literally, point by point over every rule,
+// firing degrees taken afresh; the reference the fast paths are tested
+// against.
+CFuzzyDiscreteSet* LLogInfCrispPlain(CRuleBase& rb, InfInput x);
+CFuzzyDiscreteSet* LZadInfCrispPlain(CRuleBase& rb, InfInput x, int tnorm);

@@ -73,6 +73,28 @@ inline DegreeRow consequentRow(CRuleBase& rb, int r, int n)
     return DegreeRow(rb.getSucDiscMeaning(0, r), n);
 }
 
+// Walks the grid points 0 to n - 1 of a row in increasing order: fold(l,
+// degree) at each, except that outside(l) stands in where a direct row
+// holds no degree (the degree there is 0).
+template <class Fold, class Outside>
+void forEachPoint(const DegreeRow& row, int n, Fold fold, Outside outside)
+{
+    if (!row.direct()) {
+        for (int l = 0; l < n; ++l)
+            fold(l, row(l));
+        return;
+    }
+    const int left = row.left() < 0 ? 0 : row.left();
+    const int right = row.right() > n - 1 ? n - 1 : row.right();
+    const double* data = row.data() - row.left();
+    for (int l = 0; l < left && l < n; ++l)
+        outside(l);
+    for (int l = left; l <= right; ++l)
+        fold(l, data[l]);
+    for (int l = right + 1 > left ? right + 1 : left; l < n; ++l)
+        outside(l);
+}
+
 // Firing degrees of every rule for crisp inputs, each antecedent degree
 // taken once per pooled value and antecedent: rules share few texts.
 class FiringDegrees {
@@ -126,5 +148,20 @@ private:
     std::vector<double> m_cache;     // -1: not yet computed
     std::vector<const int*> m_lists; // per antecedent: the rules' pool indices
 };
+
+// f(r, s) for each enabled rule r that fires for the crisp inputs x, with
+// its firing degree s, in rule order.
+template <class F> void forEachFiredRule(CRuleBase& rb, const double* x, F f)
+{
+    FiringDegrees fire(rb, x);
+    const int rules = rb.nRules();
+    for (int r = 0; r < rules; ++r) {
+        if (!enabled(rb, r))
+            continue;
+        const double s = fire(r);
+        if (s != 0)
+            f(r, s);
+    }
+}
 
 } // namespace inference_detail

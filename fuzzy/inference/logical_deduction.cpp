@@ -125,21 +125,15 @@ CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput x)
     const double v = setVirtualMax(rb, x);
 
     // Each rule's firing degree is taken once; the group keeps it.
-    FiringDegrees fire(rb, x.crisp());
     std::vector<int> group(static_cast<size_t>(rules));
     std::vector<double> groupFiring(static_cast<size_t>(rules));
     GroupSelection sel(v, group.data());
-    for (int r = 0; r < rules; ++r) {
-        if (!enabled(rb, r))
-            continue;
-        const double s = fire(r);
-        if (s == 0)
-            continue;
+    forEachFiredRule(rb, x.crisp(), [&](int r, double s) {
         sel.offer(r, s, rb.m_sharpness);
         // A rule taken in (starting the group or joining it) is its last.
         if (sel.size() > 0 && group[sel.size() - 1] == r)
             groupFiring[sel.size() - 1] = s;
-    }
+    });
 
     double* y = R->m_membDeg;
     const int size = sel.size();
@@ -174,21 +168,13 @@ CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput x)
                     y[l] = a;
                 }
             };
-            if (!row.direct() || anyStopped) {
+            if (anyStopped) {
                 for (int l = 0; l < n; ++l)
                     if (!stopped[l])
                         step(l, row(l));
                 continue;
             }
-            const int left = row.left() < 0 ? 0 : row.left();
-            const int right = row.right() > n - 1 ? n - 1 : row.right();
-            const double* data = row.data() - row.left();
-            for (int l = 0; l < left && l < n; ++l)
-                y[l] = zeroCase;
-            for (int l = left; l <= right; ++l)
-                step(l, data[l]);
-            for (int l = right + 1 > left ? right + 1 : left; l < n; ++l)
-                y[l] = zeroCase;
+            forEachPoint(row, n, step, [&](int l) { y[l] = zeroCase; });
         }
     }
     R->setTemp();

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "fuzzy/base/zurn_math.h"
 #include "fuzzy/inference/inference_support.h"
 
 using namespace inference_detail;
@@ -35,5 +36,5 @@ double LTeskInfCrisp(CRuleBase& rb, InfInput x)
     }
     if (W != 0)
         return S / W;
-    return (rb.getVarContextLow(-1) + rb.getVarContextHigh(-1)) / 2;
+    return ZurnMath::middle(rb.getVarContextLow(-1), rb.getVarContextHigh(-1));
 }

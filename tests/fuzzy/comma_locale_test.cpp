@@ -119,7 +119,7 @@ std::string evaluated()
 {
     CLinguisticSettings s(0, 10);
     std::string text;
-    for (const char* expr : {"about 2.5", "about 7.25 or sm", "not about 3.5"}) {
+    for (const char* expr : {"about 2.5", "about 7.25 or sm", "no sm or about 3.5"}) {
         std::unique_ptr<CFuzzyDiscreteSet> set;
         try {
             set.reset(s.getDiscreteMeaning(expr, 11));

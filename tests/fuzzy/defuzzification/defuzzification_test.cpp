@@ -141,8 +141,10 @@ TEST(Defuzzification, SmoothingAveragesOverTheInputsNeighbourhood)
 
 TEST(Defuzzification, SmoothingBeyondItsWorkLimitIsRefusedByTheInference)
 {
-    // Two antecedents: 81^2 inferences of one rule over 301 points, about
-    // 4e6 steps. Three: 81^3 (1 (3 + 301) + 301) = 3.2e8 steps, past 2e8.
+    // Two antecedents: 81^2 inferences of one rule over 301 points, each
+    // counted as 200 + 4 · 301 of its own, 2 · 2 for each of the 3 pooled
+    // values and 20 + 300 · 2 + 301 for the rule: 1.53e7 steps. Three: 81^3
+    // (1404 + 2 · 3 · 4 + 1221) = 1.41e9 steps, past 2e8.
     std::vector<double> consequent(301, 0);
     consequent[150] = 1;
     for (int nAnt : {2, 3}) {
@@ -156,6 +158,54 @@ TEST(Defuzzification, SmoothingBeyondItsWorkLimitIsRefusedByTheInference)
             EXPECT_NEAR(rb->doInference(x.data()), 5, 1e-12);
         else
             EXPECT_THROW(rb->doInference(x.data()), std::length_error);
+    }
+}
+
+TEST(Defuzzification, SmoothingCountsEveryPooledValue)
+{
+    // Every inference fills a firing-degree table over the whole value pool:
+    // a pool of 10^4 entries (values deleted leave theirs) under two
+    // antecedents counts 81^2 · 2 · 2 · 10^4 = 2.6e8 steps on its own. The
+    // same base without them is answered.
+    std::vector<double> consequent(301, 0);
+    consequent[150] = 1;
+    LiteralRule always;
+    always.antecedents.assign(2, {1, 1});
+    always.consequent = consequent;
+    auto rb = literalBase({always}, 0, 10, 301);
+    rb->m_defMethod = &SmoothDeffuzLingExpr;
+    std::vector<double> x(2, 0.5);
+    EXPECT_NEAR(rb->doInference(x.data()), 5, 1e-12);
+    for (int k = 0; k < 10000; ++k)
+        rb->m_values.Add(nullptr);
+    rb->m_poolIndex.invalidate();
+    EXPECT_THROW(rb->doInference(x.data()), std::length_error);
+}
+
+TEST(Defuzzification, ContextsNearTheLargestDouble)
+{
+    // On <0.95e308, 0.9502e308> the sum of the bounds overflows, and so does
+    // the smoothing's weighted sum of its answers. Each method answers there
+    // what it answers on <0.95, 0.9502>, times 1e308: the middle where no
+    // rule fires (MOM its middle grid point), the kernel's end of a falling
+    // set where one does.
+    const std::vector<std::vector<LiteralRule>> bases = {
+        {firing(0, {1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0, 0})},
+        {firing(0.6, {1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0, 0})},
+    };
+    for (const std::vector<LiteralRule>& rules : bases) {
+        auto unit = literalBase(rules, 0.95, 0.9502, 11);
+        auto large = literalBase(rules, 0.95e308, 0.9502e308, 11);
+        for (const DefMethodRow& row : CRuleBase::m_defTable) {
+            unit->m_defMethod = row.handler;
+            large->m_defMethod = row.handler;
+            double x = 0.5;
+            const double expected = unit->doInference(&x);
+            x = 0.5;
+            const double got = large->doInference(&x);
+            EXPECT_NEAR(got / 1e308, expected, 1e-14)
+                << row.shortName << ", " << rules[0].antecedents[0][0];
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/descriptions/tesk_settings.h"
 #include "fuzzy/descriptions/triang_settings.h"
+#include "fuzzy/operators/scalar_opers.h"
 #include "fuzzy/sets/discrete_set.h"
 #include "fuzzy/sets/param_sets.h"
 
@@ -148,6 +149,61 @@ TEST(Evaluator, UserVocabulary)
     expectDegrees(degrees(sym, "undef", 21), std::vector<double>(21, 1));
 }
 
+// Expressions number user items 0 to 99 and built-in words from 100 on: a
+// description holds 100 user terms, each answering as its own set, and a
+// 101st user term, hedge or connective is refused (and deleted) where it
+// would have been read as "small", a built-in hedge or connective.
+TEST(Evaluator, AHundredUserTermsAndNoMore)
+{
+    CLinguisticSettings s(0, 10);
+    auto term = [](int k) {
+        const double c = k / 10.0;
+        return new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(c / 2, c, c / 2 + 5, 0, 10),
+                                            ("u" + std::to_string(k)).c_str(), nullptr);
+    };
+    for (int k = 0; k < 100; ++k)
+        s.m_userTerms.Add(term(k));
+    for (int k : {0, 42, 99}) {
+        SCOPED_TRACE(k);
+        const std::string name = "u" + std::to_string(k);
+        std::vector<double> want;
+        for (int i = 0; i <= 20; ++i) {
+            double x = i / 2.0;
+            want.push_back(s.m_userTerms[k]->m_element->getMembDeg(&x));
+        }
+        expectDegrees(degrees(s, name.c_str(), 21), want);
+    }
+
+    const std::string refusal = "a description holds at most 100 ";
+    EXPECT_EQ(failureOf([&] { s.m_userTerms.Add(term(100)); }).message, refusal + "user terms");
+    EXPECT_EQ(s.m_userTerms.GetSize(), 100);
+    EXPECT_EQ(failureOf([&] { delete s.getDiscreteMeaning("u100", 21); }).message,
+              "atomic term expected");
+    // Hedge 0 is the negation, connectives 0 and 1 "and" and "or".
+    for (int k = 1; k < 100; ++k)
+        s.m_modifiers.Add(new CNamedElement<C1ArgOper>(new CNegation, "h", nullptr));
+    EXPECT_EQ(failureOf([&] {
+                  s.m_modifiers.Add(new CNamedElement<C1ArgOper>(new CNegation, "h", nullptr));
+              }).message,
+              refusal + "user hedges");
+    for (int k = 2; k < 100; ++k)
+        s.m_operators.Add(new CNamedElement<C2ArgOper>(new CMinTNorm, "c", nullptr));
+    EXPECT_EQ(failureOf([&] {
+                  s.m_operators.Add(new CNamedElement<C2ArgOper>(new CMinTNorm, "c", nullptr));
+              }).message,
+              refusal + "user connectives");
+
+    // Copies past 100 are refused before any is made.
+    CLinguisticSettings half(0, 10);
+    for (int k = 0; k < 60; ++k)
+        half.m_userTerms.Add(term(k));
+    CLinguisticSettings other(0, 10);
+    for (int k = 0; k < 50; ++k)
+        other.m_userTerms.Add(term(k));
+    EXPECT_EQ(failureOf([&] { other.copyUserExpressions(&half); }).message, refusal + "user terms");
+    EXPECT_EQ(other.m_userTerms.GetSize(), 50);
+}
+
 TEST(Evaluator, ErrorMessages)
 {
     struct Row {
@@ -259,6 +315,37 @@ TEST(Evaluator, EvaluatesWhatTheCheckerAccepts)
         if (r.sound && r.sameAs && f.message == "none")
             expectDegrees(degrees(s, r.text, 11), degrees(s, r.sameAs, 11));
     }
+}
+
+TEST(Evaluator, NoHedgeBeforeAboutUndefOrIgnor)
+{
+    // The grammar hedges "small", "medium", "big" and "zero" only: what the
+    // parser refuses does not evaluate, on every kind of description (the
+    // triangular one's "ve" and "ro" are user hedges).
+    CLinguisticSettings unit(0, 10);
+    CLinguisticSettings symmetric(-5, 5);
+    CTriangSettings triang(0, 10);
+    CBasicSettings basic(0, 10);
+    const std::vector<const char*> texts = {
+        "not undef",        "no ignor",         "ve undef",
+        "ve about 5",       "not about 2.5",    "more or less about 2.5",
+        "ro about 5 or sm", "sm or ml about 5", "(ve about 5)",
+    };
+    for (CBasicSettings* d : std::vector<CBasicSettings*>{&unit, &symmetric, &triang, &basic}) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(d->getName()) + ": " + text);
+            CLingTerm t;
+            EXPECT_EQ(d->getStructOfLingExpr(text, t), 0);
+            EXPECT_EQ(failureOf([&] { delete d->getDiscreteMeaning(text, 11); }).message,
+                      "atomic term expected");
+        }
+    }
+    CLingTerm t;
+    EXPECT_EQ(symmetric.getStructOfLingExpr("more or less about -2.5", t), 0);
+    EXPECT_EQ(failureOf([&] { delete symmetric.getDiscreteMeaning("ml about -2.5", 11); }).pos, 3);
+    // Hedged terms still evaluate.
+    EXPECT_EQ(failureOf([&] { delete unit.getDiscreteMeaning("ml me or about 5", 11); }).message,
+              "none");
 }
 
 TEST(TeskSettings, LinearConsequents)

@@ -345,6 +345,17 @@ TEST(RuleBaseWriterTest, RefusesWhatItCannotWriteBeforeTouchingTheFile)
         {"user term name", [&](CRuleBase& rb) { termName(rb, "lo,w"); }},
         {"user term name", [&](CRuleBase& rb) { termName(rb, "low "); }},
         {"user term name", [&](CRuleBase& rb) { termName(rb, "type=low"); }},
+        // The reader places every user term on its description's context.
+        {"user term on a universe other than its description's context",
+         [&](CRuleBase& rb) {
+             replaceElement(vocabulary(rb, 0)->m_userTerms[0],
+                            new CFuzzyTriangSet(0, 0.2, 0.4, 0, 0.5));
+         }},
+        {"user term on a universe other than its description's context",
+         [&](CRuleBase& rb) {
+             replaceElement(vocabulary(rb, 0)->m_userTerms[0],
+                            new CFuzzyTriangSet(0, 0.2, 0.4, -1, 1));
+         }},
         {"expression",
          [&](CRuleBase& rb) {
              CValue* v = rb.getValue(1, 1);
@@ -465,6 +476,39 @@ TEST(RuleBaseWriterTest, RefusesABaseBeyondTheReadersBounds)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// Expressions number user terms 0 to 99: the example's description with
+// 100 user terms is written and read back, and the rules' "u99" answers as
+// that term. A 101st, which only a cast around the description's own
+// refusal can add, makes the writer refuse the base.
+TEST(RuleBaseWriterTest, AHundredUserTermsAndNoMore)
+{
+    ScratchDir dir("rb_hundred");
+    auto rb = exampleBase();
+    auto* x = static_cast<CBasicSettings*>(rb->getVarSet(0));
+    for (int k = 1; k < 100; ++k)
+        x->m_userTerms.Add(new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(0, k / 100.0, 1, 0, 1),
+                                                        ("u" + std::to_string(k)).c_str(),
+                                                        nullptr));
+    setRules(*rb, {rule({"u99", "bi", "ze"}), rule({"bi", "sm", "me"}, false)});
+    const std::string first = written(*rb, dir, "hundred.txt");
+    std::string path = (dir.path() / "hundred.txt").string();
+    CRuleBase back(&path[0]);
+    EXPECT_EQ(static_cast<CBasicSettings*>(back.getVarSet(0))->m_userTerms.GetSize(), 100);
+    expectEqualInference(*rb, back);
+
+    ((CPtrArray&)x->m_userTerms)
+        .Add(new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(0, 0.5, 1, 0, 1), "u100", nullptr));
+    try {
+        rb->savetofile(&path[0]);
+        ADD_FAILURE() << "written";
+    } catch (ESyntax* e) {
+        EXPECT_STREQ(e->m_msg, "cannot write to a rule-base file: more than 100 user terms");
+        EXPECT_STREQ(e->m_text, "x1");
+        delete e;
+    }
+    EXPECT_EQ(dir.read("hundred.txt"), first);
 }
 
 // The fuzzer read a triang section with a user term of its own; the writer
@@ -739,6 +783,44 @@ TEST(RuleBaseReaderTest, MalformedFilesAndTheirMessages)
     }
 }
 
+// User terms are numbered 0 to 99 in expressions, so a description takes
+// 100 and the reader refuses the 101st, also when an alias adds it.
+TEST(RuleBaseReaderTest, AHundredUserTermsAndNoMore)
+{
+    ScratchDir dir("rb_hundred_read");
+    auto terms = [](int from, int to) {
+        std::string blocks;
+        for (int k = from; k < to; ++k)
+            blocks += " UserTerm\n  name=u" + std::to_string(k)
+                + "\n  type=triang\n  parameters= 0 0.5 1\n End_UserTerm\n";
+        return blocks;
+    };
+    struct Case {
+        int own;   // terms in x1's section besides "low"
+        int alias; // terms in x2's, an alias of x1
+        const char* msg;
+    } cases[] = {
+        {99, 0, ""},
+        {60, 39, ""},
+        {100, 0, "more than 100 user terms in variable x1"},
+        {60, 40, "more than 100 user terms in variable x2"},
+    };
+    for (const Case& c : cases) {
+        const std::string text
+            = replaced(fixture("example.txt"),
+                       {{" End_UserTerm\nEnd_AntVariable1",
+                         " End_UserTerm\n" + terms(1, c.own + 1) + "End_AntVariable1"},
+                        {" settings=alias(x1)\n",
+                         " settings=alias(x1)\n" + terms(c.own + 1, c.own + c.alias + 1)}});
+        ReadError err;
+        auto rb = readText(dir, text, err);
+        EXPECT_EQ(err.msg, c.msg) << c.own << " + " << c.alias;
+        if (rb) {
+            EXPECT_EQ(static_cast<CBasicSettings*>(rb->getVarSet(0))->m_userTerms.GetSize(), 100);
+        }
+    }
+}
+
 TEST(RuleBaseReaderTest, BadExpressionsReachTheCallerAsRuleBaseErrors)
 {
     ScratchDir dir("rb_badexpr");
@@ -886,21 +968,23 @@ TEST(RuleBaseReaderTest, BasicSectionWithItsContextOnly)
                                   " lingparams=0.05 0.304 0.4 0.94\n",
                                   " settings=basic\n context=<-1,1>\n"},
                                  {"| \"ze\"", "| \"about 0\""},
-                                 {"| \"me\"", "| \"not about 0.5\""}}),
+                                 {"| \"me\"", "| \"about 0.5 or about -0.5\""}}),
                        err);
     ASSERT_TRUE(rb) << err.msg;
     EXPECT_STREQ(rb->getVarSet(-1)->getName(), "basic");
     EXPECT_EQ(rb->getVarDisc(-1), 301); // the grid of the variable read before it
-    EXPECT_STREQ(rb->getSucExpression(0, 1), "not about 0.5");
+    EXPECT_STREQ(rb->getSucExpression(0, 1), "about 0.5 or about -0.5");
 }
 
 TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
 {
     // The example's two rules with more aliases of x1. The smoothing infers
-    // at 81 points per antecedent, each inference counted as 2 rules times
-    // (antecedents + 301 grid points) plus 301: 81^3 (2 (3 + 301) + 301) =
-    // 4.83e8 and 81^4 (2 (4 + 301) + 301) = 3.92e10 steps pass the limit of
-    // 2e8; 81^2 (2 (2 + 301) + 301) = 5.95e6 does not.
+    // at 81 points per antecedent; each inference of n antecedents counts
+    // 200 + 4 · 301 of its own, 2 n per value pooled (4 with two
+    // antecedents: sm, bi, ze and me; 5 with "me" in the antecedents too),
+    // and for each of the 2 rules 20 + 300 n + 301. 81^3 · 3876 = 2.06e9
+    // and 81^4 · 4486 = 1.93e11 steps pass the limit of 2e8; 81^2 · 3262 =
+    // 2.14e7 does not.
     ScratchDir dir("rb_smoothing");
     const std::string example
         = replaced(fixture("example.txt"), {{"SimpDefuzzLingExpression", "SmoothDeffuzLingExpr"}});
@@ -910,10 +994,10 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
     } cases[] = {
         {2, ""},
         {3,
-         "defuzzification method too costly for this rule base: 4.83e+08 steps per answer, "
+         "defuzzification method too costly for this rule base: 2.06e+09 steps per answer, "
          "limit 2e+08"},
         {4,
-         "defuzzification method too costly for this rule base: 3.92e+10 steps per answer, "
+         "defuzzification method too costly for this rule base: 1.93e+11 steps per answer, "
          "limit 2e+08"},
     };
     for (const Case& c : cases) {
@@ -935,6 +1019,63 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
         auto rb = readText(dir, text, err);
         EXPECT_EQ(err.msg, c.msg) << c.antecedents;
         EXPECT_EQ(rb != nullptr, *c.msg == 0) << c.antecedents;
+    }
+}
+
+// Two files that the count once took for cheap, each answer taking 5 to 20
+// seconds: the cost of an inference itself and of a rule apart from its
+// grid points now count. On a 2-point succedent an inference of n
+// antecedents counts 200 + 4 · 2 of its own and 2 n per pooled value, and a
+// rule 20 + 300 n + 2.
+TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
+{
+    ScratchDir dir("rb_smoothing_cost");
+    auto file = [](const char* inference, int antecedents, const std::string& rules, int count) {
+        std::string text = std::string("InfMethod=") + inference
+            + "\nDefuzzMethod=SmoothDeffuzLingExpr\nNumberOfAntecedentVariables="
+            + std::to_string(antecedents)
+            + "\nNumberOfSuccedentVariables=1\nNumberOfRules=" + std::to_string(count)
+            + "\n\nAntVariable1\n name=x1\n settings=linguistic\n context=<0,1>\n"
+              " discretization=301\nEnd_AntVariable1\n";
+        for (int i = 2; i <= antecedents; ++i) {
+            const std::string n = std::to_string(i);
+            text += "AntVariable" + n + "\n name=x" + n + "\n settings=alias(x1)\nEnd_AntVariable"
+                + n + "\n";
+        }
+        return text
+            + "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
+              " discretization=2\nEnd_SucVariable1\n\nRULES\n"
+            + rules + "END_RULES\n";
+    };
+    // Four antecedents and no rule: 81^4 · 208 steps.
+    const std::string none = file("Logical_Deduction", 4, "", 0);
+    // Two antecedents, 7620 rules, each with a first antecedent of its own
+    // (7622 values pooled): 81^2 (208 + 4 · 7622 + 7620 · 622) steps. The
+    // count without these costs was 2e8 to the step.
+    std::string lines;
+    for (int r = 0; r < 7620; ++r) {
+        char line[64];
+        std::snprintf(line, sizeof line, " \"about %.5f\" \"me\" | \"me\"\n",
+                      0.45 + 0.1 * r / 7620);
+        lines += line;
+    }
+    const std::string many = file("Fuzzy_Approximation-logical", 2, lines, 7620);
+    struct Case {
+        const std::string& text;
+        const char* msg;
+    } cases[] = {
+        {none,
+         "defuzzification method too costly for this rule base: 8.95e+09 steps per answer, "
+         "limit 2e+08"},
+        {many,
+         "defuzzification method too costly for this rule base: 3.13e+10 steps per answer, "
+         "limit 2e+08"},
+    };
+    for (const Case& c : cases) {
+        ReadError err;
+        auto rb = readText(dir, c.text, err);
+        EXPECT_EQ(err.msg, c.msg);
+        EXPECT_FALSE(rb);
     }
 }
 

@@ -95,6 +95,10 @@ TEST(TakagiSugeno, WeightedMeanAndEdges)
     // No rule fires: the middle of the succedent's context.
     rb.m_enabled[0] = rb.m_enabled[1] = 0;
     EXPECT_DOUBLE_EQ(LTeskInfCrisp(rb, &x), 4);
+    // Also where the sum of the bounds overflows.
+    TInterval& context = rb.getVarSet(-1)->m_mainUniv.m_bounds[0];
+    context = {0.95e308, 0.9502e308};
+    EXPECT_DOUBLE_EQ(LTeskInfCrisp(rb, &x), 0.9501e308);
 }
 
 TEST(SmoothedDeduction, ConstantAnswerGivesItsGridPoint)

@@ -92,6 +92,17 @@ TEST(CreateRulebase, MatricesItCannotLearnFromThrow)
             << m.nRows() << "x" << m.nCols();
 }
 
+// Every value times 2^exponent: exact, so learning and inference on the
+// rows scaled do exactly what they do at scale 1, as far as no sum or
+// product overflows.
+std::vector<std::vector<double>> scaledBy(std::vector<std::vector<double>> rows, int exponent)
+{
+    for (auto& row : rows)
+        for (double& v : row)
+            v = std::ldexp(v, exponent);
+    return rows;
+}
+
 TEST(CreateRulebase, ContextsAsWideAsInferenceCanTake)
 {
     // Inference multiplies a context's width by grid positions, up to 600
@@ -127,17 +138,37 @@ TEST(CreateRulebase, ContextsAsWideAsInferenceCanTake)
         const double u = i / 29.0;
         rows.push_back({1.7 * u, 0.85 * std::sin(6 * u), 1.6 * u * u});
     }
-    std::vector<std::vector<double>> scaled = rows;
-    for (auto& row : scaled)
-        for (double& v : row)
-            v = std::ldexp(v, 1014);
     std::unique_ptr<CRuleBase> unit(create_rulebase(make_matrix(rows)));
-    std::unique_ptr<CRuleBase> wide(create_rulebase(make_matrix(scaled)));
+    std::unique_ptr<CRuleBase> wide(create_rulebase(make_matrix(scaledBy(rows, 1014))));
     for (int k = 0; k <= 40; ++k) {
         double x[] = {1.7 * k / 40, 0.85 * std::cos(5.0 * k / 40)};
         double xs[] = {std::ldexp(x[0], 1014), std::ldexp(x[1], 1014)};
         EXPECT_EQ(wide->doInference(xs), std::ldexp(unit->doInference(x), 1014)) << k;
     }
+}
+
+TEST(CreateRulebase, DataNearTheLargestDouble)
+{
+    // Three rows between 0.899e308 and 0.9e308, exactly 2^1023 times rows
+    // between 1 and 1.002 (no wider, or the inference's arithmetic would
+    // overflow): the output's context, widened by 5 %, has bounds whose sum
+    // overflows. Between the rules' terms no rule fires and the answer is
+    // the middle of that context; every answer is the one at scale 1, times
+    // 2^1023.
+    const std::vector<std::vector<double>> rows = {{1, 1.001}, {1.001, 1.002}, {1.002, 1.0005}};
+    std::unique_ptr<CRuleBase> unit(create_rulebase(make_matrix(rows)));
+    std::unique_ptr<CRuleBase> large(create_rulebase(make_matrix(scaledBy(rows, 1023))));
+    ASSERT_FALSE(std::isfinite(large->getVarContextLow(-1) + large->getVarContextHigh(-1)));
+    const double middle = (unit->getVarContextLow(-1) + unit->getVarContextHigh(-1)) / 2;
+    int middles = 0;
+    for (int k = 0; k <= 200; ++k) {
+        double x = 1 + 0.002 * k / 200;
+        double xs = std::ldexp(x, 1023);
+        const double expected = unit->doInference(&x);
+        middles += expected == middle ? 1 : 0;
+        EXPECT_DOUBLE_EQ(std::ldexp(large->doInference(&xs), -1023), expected) << k;
+    }
+    EXPECT_GT(middles, 0);
 }
 
 TEST(CreateRulebase, VariablesNamesAndContexts)
