@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -215,10 +216,10 @@ ReplacingFile::ReplacingFile(const std::string& path) : m_path(path)
         openInPlace();
         return;
     }
-    const std::string folder = fs::path(m_target).parent_path().string();
+    const fs::path folder = folderOf(m_target);
     int fd = -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_temp = folder.empty() ? tempName() : (fs::path(folder) / tempName()).string();
+        m_temp = (folder / tempName()).string();
         // 0666 less the umask, as for a new file made by fopen.
         fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -259,15 +260,14 @@ ReplacingFile::~ReplacingFile()
     if (m_file)
         std::fclose(m_file);
     discard();
-    delete m_sink;
     errno = saved;
 }
 
 void ReplacingFile::open(int fd)
 {
-    m_sink = new Sink;
+    m_sink = std::make_unique<Sink>();
     m_sink->fd = fd;
-    m_file = ::fopencookie(m_sink, "w", {nullptr, &Sink::write, &Sink::seek, &Sink::close});
+    m_file = ::fopencookie(m_sink.get(), "w", {nullptr, &Sink::write, &Sink::seek, &Sink::close});
     if (!m_file) {
         m_error = errno;
         ::close(fd);

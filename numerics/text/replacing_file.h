@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // The one writer of whole files: the rule-base files, a rules file, the
@@ -77,7 +78,7 @@ private:
     std::string m_target; // the file written: path with its links followed
     std::string m_temp;   // empty when writing in place or when done
     std::FILE* m_file = nullptr;
-    Sink* m_sink = nullptr;
+    std::unique_ptr<Sink> m_sink;
     bool m_opened = false;
     int m_error = 0;
 };
