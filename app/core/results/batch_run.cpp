@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -16,9 +17,6 @@
 #include <optional>
 #include <sstream>
 #include <utility>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace palvex {
 namespace app {
@@ -42,6 +40,13 @@ struct BatchOutcome {
     void notWritten(const std::string& path, const std::string& why)
     {
         unwritten.emplace_back(std::filesystem::path(path).filename().string(), why);
+    }
+    // An output left unwritten because its name is one of the inputs: told
+    // on standard error at once.
+    void skippedInput(const std::string& path)
+    {
+        std::cerr << "palvex: '" << path << "' not written: " << input_reason << "\n";
+        notWritten(path, input_reason);
     }
     // An output that could not be written: told on standard error at once.
     void failedToWrite(const WriteFailure& failure)
@@ -106,8 +111,7 @@ public:
         : path_((folder / stats_file_name).string()), outcome_(outcome)
     {
         if (is_input(outcome.names, stats_file_name)) {
-            std::cerr << "palvex: '" << path_ << "' not written: " << input_reason << "\n";
-            outcome_.notWritten(path_, input_reason);
+            outcome_.skippedInput(path_);
             failed_ = true;
         }
     }
@@ -119,27 +123,24 @@ public:
     {
         if (failed_ || line.empty())
             return;
-        if (fd_ < 0) {
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-            if (fd_ < 0)
+        if (!file_) {
+            file_ = std::fopen(path_.c_str(), "we");
+            if (!file_)
                 return fail(false, errno);
         }
-        for (std::size_t done = 0; done < line.size();) {
-            const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return fail(true, n < 0 ? errno : EIO);
-            done += std::size_t(n);
-        }
+        // Flushed at once: the line is in the file, and a failed write
+        // leaves its own reason in errno.
+        if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()
+            || std::fflush(file_) != 0)
+            return fail(true, errno);
     }
     void close()
     {
-        if (fd_ < 0)
+        if (!file_)
             return;
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0 && !failed_)
+        std::FILE* file = file_;
+        file_ = nullptr;
+        if (std::fclose(file) != 0 && !failed_)
             fail(true, errno);
     }
 
@@ -152,7 +153,7 @@ private:
 
     std::string path_;
     BatchOutcome& outcome_;
-    int fd_ = -1;
+    std::FILE* file_ = nullptr;
     bool failed_ = false;
 };
 
@@ -161,8 +162,7 @@ void write_report(const std::string& path, norva::data::DataAnalyzer& analyzer,
                   BatchOutcome& outcome)
 {
     if (is_input(outcome.names, std::filesystem::path(path).filename().string())) {
-        std::cerr << "palvex: '" << path << "' not written: " << input_reason << "\n";
-        outcome.notWritten(path, input_reason);
+        outcome.skippedInput(path);
         return;
     }
     if (const auto failure

@@ -182,19 +182,32 @@ TEST_F(BatchTest, UnwritableReportIsToldAndTheBatchGoesOn)
     EXPECT_EQ(host.taken.size(), 3u);
 }
 
+// "stats.txt" that cannot be opened (a folder of that name), and one whose
+// writes fail (a link to a full device): told once, with the reason.
 TEST_F(BatchTest, UnwritableFiguresFileIsToldOnceAndReportsAreStillWritten)
 {
-    std::filesystem::create_directory(dir.path() / "stats.txt");
-    testing::internal::CaptureStderr();
-    run({"a.txt", "b.txt"});
-    const std::string errors = testing::internal::GetCapturedStderr();
+    const struct {
+        bool folder;
+        int reason;
+    } cases[] = {{true, EISDIR}, {false, ENOSPC}};
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir.path() / "stats.txt");
+        if (c.folder)
+            std::filesystem::create_directory(dir.path() / "stats.txt");
+        else
+            std::filesystem::create_symlink("/dev/full", dir.path() / "stats.txt");
+        testing::internal::CaptureStderr();
+        run({"a.txt", "b.txt"});
+        const std::string errors = testing::internal::GetCapturedStderr();
 
-    const std::string told = "cannot write file '" + folder("stats.txt") + "'";
-    const std::size_t at = errors.find(told);
-    EXPECT_NE(at, std::string::npos) << errors;
-    EXPECT_EQ(errors.find(told, at + 1), std::string::npos) << errors;
-    EXPECT_TRUE(dir.exists("a.txt.out"));
-    EXPECT_EQ(lines_of(dir.read("b.txt.out"))[0], "Serie: beta");
+        const std::string told
+            = "cannot write file '" + folder("stats.txt") + "': " + std::strerror(c.reason);
+        const std::size_t at = errors.find(told);
+        EXPECT_NE(at, std::string::npos) << errors;
+        EXPECT_EQ(errors.find(told, at + 1), std::string::npos) << errors;
+        EXPECT_TRUE(dir.exists("a.txt.out"));
+        EXPECT_EQ(lines_of(dir.read("b.txt.out"))[0], "Serie: beta");
+    }
 }
 
 // A best-forecast file that cannot be written is named on standard error,
