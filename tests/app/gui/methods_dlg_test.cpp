@@ -2,6 +2,7 @@
 
 #include "app/gui/gui_settings.h"
 #include "app/gui/methods_dlg.h"
+#include "support/colour_contrast.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -9,8 +10,6 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -338,20 +337,14 @@ TEST_F(MethodsDlgTest, LiesWholeOnALaptopDisplay)
     EXPECT_EQ(dialog->GetPosition(), wxPoint(550, 50));
 }
 
-// WCAG's relative luminance and contrast ratio.
 double luminance(const wxColour& c)
 {
-    auto channel = [](unsigned char v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
+    return testsupport::relative_luminance(c.Red(), c.Green(), c.Blue());
 }
 
 double contrast(const wxColour& a, const wxColour& b)
 {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return testsupport::contrast(a.Red(), a.Green(), a.Blue(), b.Red(), b.Green(), b.Blue());
 }
 
 // "Stop" on red has a light label, well apart from the red (the theme's
