@@ -133,24 +133,32 @@ private:
 constexpr std::chrono::milliseconds kEndGrace(500);
 
 // Waits for pid and returns its wait status, or -1 when the wait failed.
-// Without `block` it returns 0 at once while the program still runs.
-int wait_for(pid_t pid, bool block)
+int wait_for(pid_t pid)
 {
     int status = 0;
-    for (;;) {
-        const pid_t got = ::waitpid(pid, &status, block ? 0 : WNOHANG);
-        if (got == pid)
-            return status;
-        if (got == 0)
-            return 0;
+    while (::waitpid(pid, &status, 0) != pid)
         if (errno != EINTR)
             return -1;
+    return status;
+}
+
+// Whether pid has ended, without reaping it: until it is reaped its number,
+// and so that of its process group, stays its own.
+bool has_ended(pid_t pid)
+{
+    for (;;) {
+        siginfo_t info{};
+        if (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0)
+            return info.si_pid == pid;
+        if (errno != EINTR)
+            return true; // nothing left to wait for
     }
 }
 
-// A started program and the read end of its output. Whichever way it is
-// left, the read end is closed and the program waited for, so that none
-// is left behind.
+// A started program, in a process group of its own with whatever it
+// starts, and the read end of its output. Whichever way it is left, the
+// read end is closed and the program waited for, so that none is left
+// behind.
 class Child {
 public:
     Child(pid_t pid, FileDescriptor& output) : pid_(pid), output_(output) { }
@@ -168,29 +176,26 @@ public:
     int wait()
     {
         output_.reset();
-        const int status = wait_for(pid_, true);
+        const int status = wait_for(pid_);
         pid_ = -1;
         return status;
     }
 
     // For a program whose output is no longer read: closes the read end,
-    // asks the program to end, kills it when it is still there after a
-    // short grace, and waits for it. Its status tells nothing then: a
-    // program may ignore the closed pipe and fail at its next write, or
+    // asks the program and what it started to end, kills them when the
+    // program is still there after a short grace (and whatever it started
+    // once it has ended), and then reaps it. Its status tells nothing then:
+    // a program may ignore the closed pipe and fail at its next write, or
     // write on.
     void end()
     {
         output_.reset();
-        ::kill(pid_, SIGTERM);
+        ::kill(-pid_, SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + kEndGrace;
-        while (wait_for(pid_, false) == 0) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                ::kill(pid_, SIGKILL);
-                wait_for(pid_, true);
-                break;
-            }
+        while (!has_ended(pid_) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        ::kill(-pid_, SIGKILL);
+        wait_for(pid_);
         pid_ = -1;
     }
 
@@ -216,7 +221,8 @@ void read_program_output(const std::vector<std::string>& args, Serie& forecasts)
         throw cannotStart;
     // The program starts with no signal blocked and SIGPIPE at its
     // default, whatever this process blocks or ignores, so that a closed
-    // pipe and the request to end reach it.
+    // pipe and the request to end reach it; and in a process group of its
+    // own, so that the request reaches what it starts too.
     SpawnAttributes attributes;
     sigset_t none, defaults;
     sigemptyset(&none);
@@ -224,8 +230,10 @@ void read_program_output(const std::vector<std::string>& args, Serie& forecasts)
     sigaddset(&defaults, SIGPIPE);
     if (::posix_spawnattr_setsigmask(attributes.get(), &none) != 0
         || ::posix_spawnattr_setsigdefault(attributes.get(), &defaults) != 0
+        || ::posix_spawnattr_setpgroup(attributes.get(), 0) != 0
         || ::posix_spawnattr_setflags(attributes.get(),
-                                      POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF)
+                                      POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF
+                                          | POSIX_SPAWN_SETPGROUP)
             != 0)
         throw cannotStart;
     std::vector<char*> argv;

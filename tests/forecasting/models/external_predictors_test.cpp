@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <pthread.h>
 #include <sys/resource.h>
@@ -257,6 +258,41 @@ TEST(ExternalPredictorTest, ProgramThatOutlivesTheReadingIsEndedAndItsForecastsS
             EXPECT_THROW(p.predict(c.forecasts), std::out_of_range);
         }
     }
+}
+
+// Whether the process pid has ended: gone, or a zombie that its new parent
+// has yet to reap.
+bool process_ended(const std::string& pid)
+{
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string text;
+    if (!std::getline(stat, text))
+        return true;
+    const std::size_t name = text.rfind(')');
+    return name != std::string::npos && text.compare(name, 4, ") Z ") == 0;
+}
+
+// What the program started is ended with it: a script whose output comes
+// from a program of its own that writes on without end.
+TEST(ExternalPredictorTest, ProgramsThatTheProgramStartedAreEndedWithIt)
+{
+    testsupport::ScratchDir dir("writer");
+    std::string writer;
+    {
+        FilePredictor p(PALVEX_TEST_DATA "/external/starts_a_writer.sh", dir.path().string());
+        p.setValues(make_vector({1, 2, 3}));
+        ASSERT_TRUE(trains(p));
+        EXPECT_EQ(p.predict(999), 1.5);
+        writer = file_text(p.getDataFile() + ".writer");
+    }
+    ASSERT_FALSE(writer.empty());
+    writer.erase(writer.find_last_not_of("\n") + 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!process_ended(writer) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(process_ended(writer)) << "process " << writer << " still runs";
+    if (!process_ended(writer))
+        ::kill(std::stoi(writer), SIGKILL);
 }
 
 // The program starts with no signal blocked and SIGPIPE at its default,
