@@ -5,62 +5,52 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-// The stream writes through these, so that the first failure keeps its own
-// reason: a later flush that has nothing left to write knows none.
+// The stream writes into memory; finish() writes the text out.
 struct ReplacingFile::Sink {
-    int fd = -1;
-    int error = 0; // the first write or close that failed
-
-    void fail(int reason)
-    {
-        if (error == 0)
-            error = reason != 0 ? reason : EIO;
-    }
+    std::string text;
+    bool failed = false; // memory ran out
 
     static ssize_t write(void* cookie, const char* data, size_t size)
     {
         Sink& sink = *static_cast<Sink*>(cookie);
-        size_t done = 0;
-        while (done < size) {
-            const ssize_t n = ::write(sink.fd, data + done, size - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                sink.fail(n < 0 ? errno : EIO);
-                break;
-            }
-            done += size_t(n);
+        try {
+            sink.text.append(data, size);
+        } catch (const std::bad_alloc&) {
+            sink.failed = true;
+            errno = ENOMEM;
+            return 0; // fewer bytes than asked mark the stream failed
         }
-        // Fewer bytes than asked mark the stream failed.
-        return ssize_t(done);
+        return ssize_t(size);
     }
+    // Only the place at the end, where the stream stands, is known: ftell
+    // asks for it.
     static int seek(void* cookie, off64_t* offset, int whence)
     {
-        const off_t at = ::lseek(static_cast<Sink*>(cookie)->fd, *offset, whence);
-        if (at < 0)
-            return -1;
-        *offset = at;
-        return 0;
-    }
-    static int close(void* cookie)
-    {
-        Sink& sink = *static_cast<Sink*>(cookie);
-        const int fd = sink.fd;
-        sink.fd = -1;
-        if (::close(fd) != 0) {
-            sink.fail(errno);
+        const off64_t end = off64_t(static_cast<Sink*>(cookie)->text.size());
+        const off64_t at = whence == SEEK_SET ? *offset : end + *offset;
+        if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) {
+            errno = EINVAL;
             return -1;
         }
+        if (at != end) {
+            errno = ESPIPE;
+            return -1;
+        }
+        *offset = at;
         return 0;
     }
 };
@@ -91,10 +81,11 @@ std::string folderOf(const std::string& path)
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// Follows path's symbolic links as opening it would: target is the file
-// they end at, which need not exist. 0, or why they cannot be followed
-// (ELOOP for a loop).
-int followLinks(const std::string& path, std::string& target)
+// Where a name that does not exist leads: path itself, or, where path is a
+// symbolic link (or a chain of them) to a missing file, the name that the
+// last link gives, each relative link read in the real folder of the link
+// that holds it. 0, or why the links cannot be followed (ELOOP for a loop).
+int followToMissing(const std::string& path, std::string& target)
 {
     std::string at = path;
     for (int links = 0;; ++links) {
@@ -112,7 +103,14 @@ int followLinks(const std::string& path, std::string& target)
         if (n >= PATH_MAX)
             return ENAMETOOLONG;
         to.resize(std::size_t(n));
-        at = fs::path(to).is_absolute() ? to : (fs::path(at).parent_path() / to).string();
+        if (fs::path(to).is_absolute()) {
+            at = to;
+            continue;
+        }
+        const std::string folder = folderOf(at);
+        char* real = ::realpath(folder.c_str(), nullptr);
+        at = (fs::path(real ? real : folder) / to).string();
+        std::free(real);
     }
 }
 
@@ -180,78 +178,115 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
-bool isRegular(int fd)
+// Whether the folder lets a file be renamed over another: an append-only
+// folder takes new files but lets none be replaced or removed. A file
+// system that keeps no such flags has none set.
+bool folderIsAppendOnly(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    const bool appendOnly = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
+    ::close(fd);
+    return appendOnly;
+}
+
+// The whole text into fd; 0, or the reason of the write that failed.
+int writeAll(int fd, const std::string& text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        done += std::size_t(n);
+    }
+    return 0;
+}
+
+// Syncs fd when it is a regular file (a device or a pipe has nothing to
+// sync); 0, or the reason. A file system without syncs has none to fail.
+int syncFile(int fd)
 {
     struct stat st;
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    return ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0;
 }
 
 } // namespace
 
+void ReplacingFile::fail(int reason)
+{
+    m_error = reason != 0 ? reason : EIO;
+    errno = m_error;
+}
+
 ReplacingFile::ReplacingFile(const std::string& path) : m_path(path)
 {
-    if (path.empty()) {
-        m_error = ENOENT;
+    if (const int reason = openFile()) {
+        discard();
+        fail(reason);
         return;
     }
-    if ((m_error = followLinks(path, m_target)) != 0)
-        return;
+    makeStream();
+}
+
+int ReplacingFile::openFile()
+{
+    if (m_path.empty())
+        return ENOENT;
     struct stat old;
-    const bool exists = ::stat(m_target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
-        m_error = errno;
-        return;
+    const bool exists = ::stat(m_path.c_str(), &old) == 0;
+    // A loop, a folder that may not be searched, a name that is no folder:
+    // opening the name gives the system's own answer. A device, a pipe or a
+    // descriptor's name (/dev/stdout) is written through the name itself.
+    if ((!exists && errno != ENOENT) || (exists && !S_ISREG(old.st_mode))) {
+        m_target = m_path;
+        return openInPlace();
     }
-    if (exists && !S_ISREG(old.st_mode)) {
-        openInPlace();
-        return;
+    if (exists) {
+        char* real = ::realpath(m_path.c_str(), nullptr);
+        m_target = real ? real : m_path;
+        std::free(real);
+        // A rename would replace a file that may not be written.
+        if (::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0)
+            return errno;
+    } else if (const int reason = followToMissing(m_path, m_target)) {
+        return reason;
     }
-    // A rename would replace a file that may not be written.
-    if (exists && ::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {
-        m_error = errno;
-        return;
-    }
-    // A new file would leave the other names with the old text.
-    if (exists && old.st_nlink > 1) {
-        openInPlace();
-        return;
-    }
-    const fs::path folder = folderOf(m_target);
-    int fd = -1;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        m_temp = (folder / tempName()).string();
+    // A name that ends in a slash names a folder: the system's answer.
+    if (m_target.back() == '/')
+        return openInPlace();
+    const std::string folder = folderOf(m_target);
+    // A new file would leave the other names with the old text; an
+    // append-only folder lets no file be renamed over the old one.
+    if (exists && (old.st_nlink > 1 || folderIsAppendOnly(folder)))
+        return openInPlace();
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        m_temp = (fs::path(folder) / tempName()).string();
         // 0666 less the umask, as for a new file made by fopen.
-        fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
+    if (m_fd < 0) {
         const int reason = errno;
         m_temp.clear();
         // The folder takes no new file, but the file itself may be written.
-        if (reason == EACCES || reason == EPERM)
-            openInPlace();
-        else
-            m_error = reason;
-        return;
+        return reason == EACCES || reason == EPERM ? openInPlace() : reason;
     }
     if (exists) {
-        if (::fchmod(fd, old.st_mode & 01777) != 0) {
-            m_error = errno;
-            ::close(fd);
+        if (::fchmod(m_fd, old.st_mode & 01777) != 0)
+            return errno;
+        if (!sameIdentity(m_fd, old, m_target)) {
             discard();
-            return;
-        }
-        if (!sameIdentity(fd, old, m_target)) {
-            ::close(fd);
-            discard();
-            openInPlace();
-            return;
+            return openInPlace();
         }
     }
-    open(fd);
-    if (!m_file)
-        discard();
+    return 0;
 }
 
 ReplacingFile::~ReplacingFile()
@@ -263,34 +298,81 @@ ReplacingFile::~ReplacingFile()
     errno = saved;
 }
 
-void ReplacingFile::open(int fd)
+void ReplacingFile::makeStream()
 {
     m_sink = std::make_unique<Sink>();
-    m_sink->fd = fd;
-    m_file = ::fopencookie(m_sink.get(), "w", {nullptr, &Sink::write, &Sink::seek, &Sink::close});
+    m_file = ::fopencookie(m_sink.get(), "w", {nullptr, &Sink::write, &Sink::seek, nullptr});
     if (!m_file) {
-        m_error = errno;
-        ::close(fd);
+        const int reason = errno;
+        discard();
+        fail(reason);
         return;
     }
     m_opened = true;
 }
 
-void ReplacingFile::openInPlace()
+int ReplacingFile::openInPlace()
 {
-    const int fd = ::open(m_target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        m_error = errno;
-        return;
-    }
-    open(fd);
+    // Not emptied here: a writer that is not finished leaves the file as it
+    // was.
+    m_fd = ::open(m_target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    return m_fd < 0 ? errno : 0;
 }
 
 void ReplacingFile::discard()
 {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
     if (!m_temp.empty())
         ::unlink(m_temp.c_str());
     m_temp.clear();
+}
+
+int ReplacingFile::writeInPlace()
+{
+    struct stat st;
+    if (::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(m_fd, 0) != 0)
+        return errno;
+    if (const int reason = writeAll(m_fd, m_sink->text))
+        return reason;
+    if (const int reason = syncFile(m_fd))
+        return reason;
+    const int fd = m_fd;
+    m_fd = -1;
+    return ::close(fd) != 0 ? errno : 0;
+}
+
+int ReplacingFile::replace()
+{
+    int reason = writeAll(m_fd, m_sink->text);
+    if (reason == 0)
+        reason = syncFile(m_fd);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && reason == 0)
+        reason = errno;
+    if (reason != 0)
+        return reason;
+    if (std::rename(m_temp.c_str(), m_target.c_str()) == 0) {
+        m_temp.clear();
+        // On the disk before the rename; the name too after it. A folder that
+        // cannot be opened or synced leaves the file in place all the same.
+        syncFolder(folderOf(m_target));
+        return 0;
+    }
+    reason = errno;
+    discard();
+    // A target that the rename may not replace (a file mounted over, one on
+    // another file system) is written in place.
+    if (reason != EBUSY && reason != EXDEV && reason != EPERM)
+        return reason;
+    m_fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_opened = false;
+        return errno;
+    }
+    return writeInPlace();
 }
 
 bool ReplacingFile::finish()
@@ -299,31 +381,18 @@ bool ReplacingFile::finish()
         errno = m_error ? m_error : EBADF;
         return false;
     }
-    int error = 0;
-    if (std::fflush(m_file) != 0 || std::ferror(m_file))
-        error = m_sink->error ? m_sink->error : EIO;
-    // On the disk before the rename; a file system without syncs has none to
-    // fail.
-    if (error == 0 && isRegular(m_sink->fd) && ::fsync(m_sink->fd) != 0 && errno != EINVAL
-        && errno != ENOTSUP)
-        error = errno;
-    errno = 0;
-    if (std::fclose(m_file) != 0 && error == 0)
-        error = m_sink->error ? m_sink->error : errno ? errno : EIO;
+    int reason = 0;
+    if (std::fflush(m_file) != 0 || std::ferror(m_file) || m_sink->failed)
+        reason = m_sink->failed ? ENOMEM : errno ? errno : EIO;
+    std::fclose(m_file);
     m_file = nullptr;
-    if (error == 0 && !m_temp.empty()) {
-        if (std::rename(m_temp.c_str(), m_target.c_str()) != 0)
-            error = errno;
-        else
-            syncFolder(folderOf(m_target));
-    }
-    if (error != 0) {
-        discard();
-        m_error = error;
-        errno = error;
+    if (reason == 0)
+        reason = m_temp.empty() ? writeInPlace() : replace();
+    discard();
+    if (reason != 0) {
+        fail(reason);
         return false;
     }
-    m_temp.clear();
     return true;
 }
 

@@ -11,7 +11,11 @@
 #include <iterator>
 #include <string>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -101,6 +105,20 @@ int asUser(uid_t uid, gid_t gid, const std::function<int()>& work)
 int replaced(const std::string& path, const std::string& text)
 {
     return replaceFile(path, text) ? 0 : errno;
+}
+
+// Sets a folder's inode flags (FS_APPEND_FL); false with errno when the
+// file system or the process may not.
+bool setFolderFlags(const fs::path& folder, int flags)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    return set;
 }
 
 constexpr uid_t kNobody = 65534;
@@ -236,9 +254,109 @@ TEST(ReplacingFileTest, LinksToMissingFilesAndLoops)
     errno = 0;
     EXPECT_FALSE(replaceFile((dir.path() / "loop-a").string(), "x"));
     EXPECT_EQ(errno, ELOOP);
+    {
+        // The reason is there as soon as the file cannot be opened.
+        errno = 0;
+        ReplacingFile loop((dir.path() / "loop-a").string());
+        EXPECT_EQ(loop.stream(), nullptr);
+        EXPECT_EQ(errno, ELOOP);
+    }
     EXPECT_TRUE(fs::is_symlink(dir.path() / "loop-a"));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "loop-b"));
     EXPECT_EQ(entries(dir.path()), 5);
+
+    // Relative links across deep folders: each is read in its own folder,
+    // so the way through them grows no longer than the folders are deep.
+    fs::path below;
+    const std::string part(200, 'd');
+    for (int i = 0; i < 18; ++i)
+        below /= part;
+    const fs::path deep = dir.path() / below;
+    fs::create_directories(deep);
+    std::ofstream(deep / "deep.txt") << "old\n";
+    fs::create_symlink("../" + part + "/deep.txt", deep / "link-2");
+    fs::create_symlink("../" + part + "/link-2", deep / "link-1");
+    ASSERT_TRUE(replaceFile((deep / "link-1").string(), "new\n")) << std::strerror(errno);
+    EXPECT_EQ(dir.read((below / "deep.txt").string()), "new\n");
+    EXPECT_TRUE(fs::is_symlink(deep / "link-1"));
+}
+
+// A writer that is never finished (a caller that refuses its own text)
+// leaves the target as it was, also one that is written in place.
+TEST(ReplacingFileTest, AnUnfinishedWriteLeavesTheFileAsItWas)
+{
+    testsupport::ScratchDir dir("replacing_unfinished");
+    const std::string linked = dir.write("linked.txt", "old\n");
+    fs::create_hard_link(linked, dir.path() / "other name.txt");
+    {
+        ReplacingFile unfinished(linked);
+        ASSERT_NE(unfinished.stream(), nullptr);
+        std::fputs("lost\n", unfinished.stream());
+    }
+    EXPECT_EQ(dir.read("linked.txt"), "old\n");
+    EXPECT_EQ(dir.read("other name.txt"), "old\n");
+    EXPECT_EQ(entries(dir.path()), 2);
+}
+
+// The name of a descriptor on a pipe (as /dev/stdout is when the output is
+// piped) is written through, as fopen writes it.
+TEST(ReplacingFileTest, ADescriptorsNameIsWrittenThrough)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const bool written = replaceFile("/proc/self/fd/" + std::to_string(fds[1]), "piped\n");
+    const int reason = errno;
+    ::close(fds[1]);
+    char text[16] = {};
+    const ssize_t n = ::read(fds[0], text, sizeof text - 1);
+    ::close(fds[0]);
+    EXPECT_TRUE(written) << std::strerror(reason);
+    EXPECT_EQ(n, 6);
+    EXPECT_STREQ(text, "piped\n");
+}
+
+// Targets that a rename may not replace are written in place: a file that
+// another is mounted over, and a file in an append-only folder (which takes
+// the temporary file but lets nothing be renamed over the old one).
+TEST(ReplacingFileTest, TargetsThatNoRenameMayReplaceAreWrittenInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a file and marking a folder append-only need root";
+    testsupport::ScratchDir dir("replacing_no_rename");
+    std::string skipped;
+
+    const std::string shown = dir.write("shown.txt", "old\n");
+    const std::string source = dir.write("source.txt", "source\n");
+    if (::mount(source.c_str(), shown.c_str(), nullptr, MS_BIND, nullptr) == 0) {
+        const bool written = replaceFile(shown, "new\n");
+        const int reason = errno;
+        const std::string text = dir.read("shown.txt");
+        ::umount(shown.c_str());
+        EXPECT_TRUE(written) << std::strerror(reason);
+        EXPECT_EQ(text, "new\n");
+        EXPECT_EQ(dir.read("source.txt"), "new\n");
+        EXPECT_EQ(entries(dir.path()), 2);
+    } else {
+        skipped += std::string("mount: ") + std::strerror(errno) + "; ";
+    }
+
+    const fs::path folder = dir.path() / "append-only";
+    fs::create_directory(folder);
+    const std::string kept = (folder / "file.txt").string();
+    std::ofstream(kept) << "old\n";
+    if (setFolderFlags(folder, FS_APPEND_FL)) {
+        const bool written = replaceFile(kept, "new\n");
+        const int reason = errno;
+        const long left = entries(folder);
+        setFolderFlags(folder, 0);
+        EXPECT_TRUE(written) << std::strerror(reason);
+        EXPECT_EQ(dir.read("append-only/file.txt"), "new\n");
+        EXPECT_EQ(left, 1);
+    } else {
+        skipped += std::string("append-only folder: ") + std::strerror(errno);
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << skipped;
 }
 
 // A text longer than the stream's buffer fails with the failing write's
