@@ -126,8 +126,9 @@ int CBasicSettings::copyUserExpressions(CBasicSettings* src)
         copies.push_back(
             std::make_unique<CNamedElement<CFuzzySet>>(set, term->firstName(), second));
     }
-    if (!m_userTerms.fits(static_cast<int>(copies.size())))
-        m_userTerms.refuse(copies.back()->firstName());
+    const int room = kMaxUserItems - m_userTerms.GetSize();
+    if (static_cast<int>(copies.size()) > room)
+        m_userTerms.refuse(copies[static_cast<std::size_t>(room)]->firstName());
     for (auto& copy : copies)
         m_userTerms.Add(copy.release());
     return 0;

@@ -59,7 +59,7 @@ public:
     // Appends copies of src's user terms (parametric shapes only), placed on
     // this context with the same parameters. Returns 0. Copies that would
     // take this description past 100 user terms throw the refusal of
-    // CUserItemArray::Add, none added.
+    // CUserItemArray (naming the first that does not fit), none added.
     virtual int copyUserExpressions(CBasicSettings* src);
     // The user term of highest degree at x into t (atom ATOM_USER_TERM):
     // 1, or 0 with t untouched when there are no user terms.

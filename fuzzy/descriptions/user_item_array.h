@@ -26,14 +26,14 @@ public:
     using Base::RemoveAll;
     using Base::RemoveAt;
 
-    // True when count more items fit.
-    bool fits(int count) const { return GetSize() + count <= kMaxUserItems; }
+    // True when no further item fits.
+    bool full() const { return GetSize() >= kMaxUserItems; }
     // Appends item, which the description then deletes with the others, and
     // returns its index. When the array already holds kMaxUserItems, item is
     // deleted and the refusal is thrown.
     int Add(CNamedElement<T>* item)
     {
-        if (!fits(1)) {
+        if (full()) {
             const std::string name = item ? item->firstName() : "";
             delete item;
             refuse(name.c_str());

@@ -325,7 +325,7 @@ void readVariables(CRuleBase& rb, const char* buf, bool succedents, int& lastDis
             if (!end)
                 fail("missing: End_UserTerm", u);
             // User terms are numbered 0 to 99 in expressions.
-            if (!terms->m_userTerms.fits(1)) {
+            if (terms->m_userTerms.full()) {
                 const std::string msg = "more than " + std::to_string(kMaxUserItems)
                     + " user terms in variable " + name;
                 fail(msg.c_str(), u);

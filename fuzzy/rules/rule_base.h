@@ -171,6 +171,9 @@ public:
     int cmpAntecedents(int a, int b);
     int isInconsistent(int r);
     int isRedundantWRTAnt(int r);
+    // Throws the refusal of CUserItemArray (a new ESyntax*) when a copied
+    // description would hold more than 100 user terms: a triang copy holds
+    // its own built-in terms besides all those it copies.
     CRuleBase* createDescriptionFrom(int* ruleMask, int* roles);
     int rule2str(int r, char* out);
     int mergeInconsistentRules(int);

@@ -193,14 +193,22 @@ TEST(Evaluator, AHundredUserTermsAndNoMore)
               }).message,
               refusal + "user connectives");
 
-    // Copies past 100 are refused before any is made.
+    // Copies past 100 are refused before any is added, naming the first
+    // that does not fit (the 51st copy onto 50 terms).
     CLinguisticSettings half(0, 10);
     for (int k = 0; k < 60; ++k)
         half.m_userTerms.Add(term(k));
     CLinguisticSettings other(0, 10);
     for (int k = 0; k < 50; ++k)
         other.m_userTerms.Add(term(k));
-    EXPECT_EQ(failureOf([&] { other.copyUserExpressions(&half); }).message, refusal + "user terms");
+    try {
+        other.copyUserExpressions(&half);
+        ADD_FAILURE() << "copies past 100 user terms taken";
+    } catch (ESyntax* e) {
+        EXPECT_EQ(std::string(e->m_msg), refusal + "user terms");
+        EXPECT_STREQ(e->m_text, "u50");
+        delete e;
+    }
     EXPECT_EQ(other.m_userTerms.GetSize(), 50);
 }
 
