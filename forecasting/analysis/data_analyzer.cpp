@@ -351,9 +351,10 @@ double DataAnalyzer::analyze(const std::string& fileName)
 
     Serie whole(data);
     SerieAnalyzer list = globalResults;
+    std::size_t evaluated = 0;
     if (parts) {
         Serie known(select(data, 0, unsigned(nKnown), 1));
-        list.analyzeSerie(known, whole, validationLength, settings);
+        evaluated = list.analyzeSerie(known, whole, validationLength, settings);
     }
 
     const bool hasHead = list.size() > 0;
@@ -411,6 +412,7 @@ double DataAnalyzer::analyze(const std::string& fileName)
             const bool stoppedBefore = settings->stopRequested;
             settings->stopRequested = false;
             bool stopped = false;
+            bool reported = false;
             const std::vector<std::size_t> order = list.rankingOrder();
             for (std::size_t k = 0; k < order.size(); ++k) {
                 Predictor& candidate = *list.results[order[k]].predictor;
@@ -425,12 +427,16 @@ double DataAnalyzer::analyze(const std::string& fileName)
                     break;
                 }
                 settings->setGauge(int(k), int(order.size()));
+                reported = true;
                 settings->watchGUI();
                 if (settings->stopRequested) {
                     stopped = true;
                     break;
                 }
             }
+            // The gauge shows again where the evaluation ended.
+            if (reported && evaluated > 0)
+                settings->setGauge(int(evaluated) - 1, int(list.size()));
             settings->stopRequested = stoppedBefore || stopped;
             forecastNote = future_note(list, winner, futureVariant, stopped);
         }

@@ -22,11 +22,11 @@ void SerieAnalyzer::addPredictor(yasper::ptr<Predictor> p, std::string name)
     results.emplace_back(std::move(p), std::move(name), math::real_inf);
 }
 
-void SerieAnalyzer::analyzeSerie(Serie& serie, Serie& whole, unsigned v, Settings* settings)
+std::size_t SerieAnalyzer::analyzeSerie(Serie& serie, Serie& whole, unsigned v, Settings* settings)
 {
     const unsigned m = serie.size();
     if (m < v)
-        return; // no training and validation parts to evaluate on
+        return 0; // no training and validation parts to evaluate on
     const unsigned trainEnd = m - v;
     doubleVector& values = serie.getValues();
     const doubleVector training = select(values, 0, trainEnd, 1);
@@ -63,9 +63,10 @@ void SerieAnalyzer::analyzeSerie(Serie& serie, Serie& whole, unsigned v, Setting
         settings->setGauge(int(i), total);
         settings->watchGUI();
         if (settings->stopRequested)
-            return;
+            return i + 1;
     }
     sortResults();
+    return results.size();
 }
 
 void SerieAnalyzer::sortResults() { std::stable_sort(results.begin(), results.end()); }

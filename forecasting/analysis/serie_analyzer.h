@@ -31,7 +31,9 @@ public:
     // progress through the settings and stops after the variant in hand
     // when a stop is requested (the list then stays in building order).
     // A complete run ends sorted. A serie shorter than v evaluates nothing.
-    void analyzeSerie(Serie& serie, Serie& whole, unsigned v, Settings* settings);
+    // Returns how many variants were evaluated (all of them after a
+    // complete run).
+    std::size_t analyzeSerie(Serie& serie, Serie& whole, unsigned v, Settings* settings);
 
     // Stable sort by validation error; NaN errors go last.
     void sortResults();

@@ -381,9 +381,10 @@ TEST(Analyze, StopDuringTheSearchForAStandInEndsIt)
     const norva::data::SerieInfo& r = f.analyzer->serieResults.at(0);
     EXPECT_EQ(r.futureVariant, -1);
     EXPECT_EQ(r.forecastNote, note);
-    // Four variants evaluated, then Next, second in ranking order, tried.
+    // Four variants evaluated, then Next, second in ranking order, tried;
+    // then the gauge shows the evaluation's end again.
     EXPECT_EQ(f.settings.gauges,
-              (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {1, 4}}));
+              (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {1, 4}, {3, 4}}));
     EXPECT_EQ(f.settings.watches, 5);
     EXPECT_TRUE(f.settings.stopRequested);
     EXPECT_EQ(oracle(next).trainedOn, (std::vector<unsigned>{48, 60}));
