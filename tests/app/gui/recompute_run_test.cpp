@@ -231,7 +231,8 @@ TEST_F(RecomputeRunTest, SecondClickOfADoubleClickOnStopStartsNoRun)
 // With only the independent linguistic family and 200 future values no
 // variant can forecast them. The search for one, after the evaluation, runs
 // the gauge again from the start; Stop ends it, and then no future values
-// are written and the status line says that the search was stopped.
+// are written, the status line says that the search was stopped, and the
+// gauge shows where the evaluation ended.
 TEST_F(RecomputeRunTest, StopEndsTheSearchForAVariantThatCanForecast)
 {
     MethodsDlg* dialog = frame->methodsDialog();
@@ -239,18 +240,27 @@ TEST_F(RecomputeRunTest, StopEndsTheSearchForAVariantThatCanForecast)
     static_cast<wxSpinCtrl*>(dialog->FindWindow(1541))->SetValue(200);   // prediction values
     bool evaluated = false;
     int stoppedAt = -1;
+    std::size_t stopSeen = 0;
     runWatching([&](const std::vector<int>& values) {
         if (values.back() == gauge->GetRange() - 1)
             evaluated = true;
         else if (evaluated && stoppedAt < 0 && values.back() > 0) {
             stoppedAt = values.back();
+            stopSeen = values.size();
             clickRecompute(); // Stop
         }
     });
     ASSERT_TRUE(evaluated);
     ASSERT_GE(stoppedAt, 0) << "the search was never seen running";
     EXPECT_EQ(gauge->GetRange(), 784);
-    EXPECT_LE(gauge->GetValue(), stoppedAt + 1); // the search ended after the variant in hand
+    // The search ended after the variant in hand; then the gauge shows the
+    // evaluation's end again.
+    for (std::size_t i = stopSeen; i < seen.size(); ++i) {
+        if (seen[i] != gauge->GetRange() - 1) {
+            EXPECT_LE(seen[i], stoppedAt + 1) << "the search went on after Stop";
+        }
+    }
+    EXPECT_EQ(gauge->GetValue(), gauge->GetRange() - 1);
     EXPECT_FALSE(frame->computing());
     const wxString status = frame->GetStatusBar()->GetStatusText(0);
     EXPECT_NE(status.Find("the search for a variant that can was stopped: no future values were "
