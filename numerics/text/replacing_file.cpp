@@ -81,16 +81,23 @@ std::string folderOf(const std::string& path)
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// Where a name that does not exist leads: path itself, or, where path is a
-// symbolic link (or a chain of them) to a missing file, the name that the
-// last link gives, each relative link read in the real folder of the link
-// that holds it. 0, or why the links cannot be followed (ELOOP for a loop).
-int followToMissing(const std::string& path, std::string& target)
+// Follows path's symbolic links as opening it would: target is the name
+// they end at, which need not exist. Each relative link is read in the real
+// folder of the link that holds it, so the way stays as long as the folders
+// are deep. throughProc is set when a link on the way lies under /proc (a
+// descriptor's name such as /dev/stdout): its text names the file that the
+// descriptor holds open, which a new file would not replace for the holder.
+// 0, or why the links cannot be followed (ELOOP for a loop, ENAMETOOLONG).
+int followLinks(const std::string& path, std::string& target, bool& throughProc)
 {
+    throughProc = false;
     std::string at = path;
     for (int links = 0;; ++links) {
         struct stat st;
-        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        const bool found = ::lstat(at.c_str(), &st) == 0;
+        if (!found && errno != ENOENT)
+            return errno;
+        if (!found || !S_ISLNK(st.st_mode)) {
             target = at;
             return 0;
         }
@@ -103,14 +110,14 @@ int followToMissing(const std::string& path, std::string& target)
         if (n >= PATH_MAX)
             return ENAMETOOLONG;
         to.resize(std::size_t(n));
-        if (fs::path(to).is_absolute()) {
-            at = to;
-            continue;
-        }
-        const std::string folder = folderOf(at);
-        char* real = ::realpath(folder.c_str(), nullptr);
-        at = (fs::path(real ? real : folder) / to).string();
+        char* real = ::realpath(folderOf(at).c_str(), nullptr);
+        if (!real)
+            return errno;
+        const std::string folder = real;
         std::free(real);
+        if (folder == "/proc" || folder.compare(0, 6, "/proc/") == 0)
+            throughProc = true;
+        at = fs::path(to).is_absolute() ? to : (fs::path(folder) / to).string();
     }
 }
 
@@ -241,29 +248,30 @@ int ReplacingFile::openFile()
     struct stat old;
     const bool exists = ::stat(m_path.c_str(), &old) == 0;
     // A loop, a folder that may not be searched, a name that is no folder:
-    // opening the name gives the system's own answer. A device, a pipe or a
-    // descriptor's name (/dev/stdout) is written through the name itself.
-    if ((!exists && errno != ENOENT) || (exists && !S_ISREG(old.st_mode))) {
-        m_target = m_path;
+    // opening the name gives the system's own answer. A device or a pipe is
+    // written through the name itself.
+    if ((!exists && errno != ENOENT) || (exists && !S_ISREG(old.st_mode)))
         return openInPlace();
-    }
-    if (exists) {
-        char* real = ::realpath(m_path.c_str(), nullptr);
-        m_target = real ? real : m_path;
-        std::free(real);
-        // A rename would replace a file that may not be written.
-        if (::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0)
-            return errno;
-    } else if (const int reason = followToMissing(m_path, m_target)) {
-        return reason;
-    }
     // A name that ends in a slash names a folder: the system's answer.
-    if (m_target.back() == '/')
+    if (m_path.back() == '/')
         return openInPlace();
+    bool throughProc = false;
+    const int reason = followLinks(m_path, m_target, throughProc);
+    // Where the links lead through a descriptor's name, where their way is
+    // longer than one name may be, and for a file that has no name left
+    // (deleted, still open), the system follows them as it opens the name.
+    if (throughProc || reason == ENAMETOOLONG || (exists && old.st_nlink == 0))
+        return openInPlace();
+    if (reason != 0)
+        return reason;
+    // A rename would replace a file that may not be written.
+    if (exists && ::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno;
     const std::string folder = folderOf(m_target);
     // A new file would leave the other names with the old text; an
-    // append-only folder lets no file be renamed over the old one.
-    if (exists && (old.st_nlink > 1 || folderIsAppendOnly(folder)))
+    // append-only folder lets no file be renamed over another, nor the
+    // temporary file be removed.
+    if ((exists && old.st_nlink > 1) || folderIsAppendOnly(folder))
         return openInPlace();
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_temp = (fs::path(folder) / tempName()).string();
@@ -273,10 +281,13 @@ int ReplacingFile::openFile()
             break;
     }
     if (m_fd < 0) {
-        const int reason = errno;
+        const int made = errno;
         m_temp.clear();
-        // The folder takes no new file, but the file itself may be written.
-        return reason == EACCES || reason == EPERM ? openInPlace() : reason;
+        // The folder takes no new file (or none of that long a name), but
+        // the file itself may be written.
+        if (made == EACCES || made == EPERM || made == ENAMETOOLONG)
+            return openInPlace();
+        return made;
     }
     if (exists) {
         if (::fchmod(m_fd, old.st_mode & 01777) != 0)
@@ -313,9 +324,10 @@ void ReplacingFile::makeStream()
 
 int ReplacingFile::openInPlace()
 {
-    // Not emptied here: a writer that is not finished leaves the file as it
-    // was.
-    m_fd = ::open(m_target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Through the caller's name, whose links the system follows as fopen
+    // does. Not emptied here: a writer that is not finished leaves the file
+    // as it was.
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     return m_fd < 0 ? errno : 0;
 }
 
@@ -367,10 +379,9 @@ int ReplacingFile::replace()
     // another file system) is written in place.
     if (reason != EBUSY && reason != EXDEV && reason != EPERM)
         return reason;
-    m_fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (m_fd < 0) {
+    if (const int opened = openInPlace()) {
         m_opened = false;
-        return errno;
+        return opened;
     }
     return writeInPlace();
 }

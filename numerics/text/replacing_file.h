@@ -85,7 +85,7 @@ private:
     void discard();
 
     std::string m_path;   // as the caller named it
-    std::string m_target; // the file written: path with its links followed
+    std::string m_target; // the file replaced: path with its links followed
     std::string m_temp;   // empty when writing in place or when done
     int m_fd = -1;        // the temporary file, or the target written in place
     std::FILE* m_file = nullptr;

@@ -281,6 +281,55 @@ TEST(ReplacingFileTest, LinksToMissingFilesAndLoops)
     EXPECT_TRUE(fs::is_symlink(deep / "link-1"));
 }
 
+// Links whose way is longer than one name may be, written from deep down
+// (the real folders are some 4 kB long), are followed by the system as
+// fopen follows them: the file a chain of relative links names is written,
+// or made when missing, and the links stay.
+TEST(ReplacingFileTest, LinksWhoseWayIsLongerThanANameAreFollowedAsOpenFollowsThem)
+{
+    testsupport::ScratchDir dir("replacing_deep");
+    const int back = ::open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(back, 0);
+    const std::string part(200, 'd');
+    const std::string up = "../" + part + "/";
+    // 20 folders: their real path still fits in a name, the way through a
+    // link does not; 22: not even the real path fits.
+    for (int depth : {20, 22}) {
+        SCOPED_TRACE(depth);
+        ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+        int made = 0;
+        while (made < depth && ::mkdir(part.c_str(), 0755) == 0 && ::chdir(part.c_str()) == 0)
+            ++made;
+        std::ofstream("deep.txt") << "old\n";
+        const bool linked = ::symlink((up + "deep.txt").c_str(), "to-deep") == 0
+            && ::symlink((up + "to-deep").c_str(), "link") == 0
+            && ::symlink((up + "made.txt").c_str(), "to-made") == 0;
+        const bool written = replaceFile("link", "new\n");
+        const int reason = errno;
+        const bool madeNew = replaceFile("to-made", "made\n");
+        const int madeReason = errno;
+        std::string text, madeText;
+        std::getline(std::ifstream("deep.txt"), text);
+        std::getline(std::ifstream("made.txt"), madeText);
+        struct stat link { };
+        const bool stillLink = ::lstat("link", &link) == 0 && S_ISLNK(link.st_mode);
+        for (const char* name : {"deep.txt", "made.txt", "to-deep", "link", "to-made"})
+            ::unlink(name);
+        for (; made > 0; --made)
+            if (::chdir("..") != 0 || ::rmdir(part.c_str()) != 0)
+                break;
+        ASSERT_EQ(made, 0) << "left the deep folders behind";
+        ASSERT_TRUE(linked);
+        EXPECT_TRUE(written) << std::strerror(reason);
+        EXPECT_EQ(text, "new");
+        EXPECT_TRUE(stillLink);
+        EXPECT_TRUE(madeNew) << std::strerror(madeReason);
+        EXPECT_EQ(madeText, "made");
+    }
+    ASSERT_EQ(::fchdir(back), 0);
+    ::close(back);
+}
+
 // A writer that is never finished (a caller that refuses its own text)
 // leaves the target as it was, also one that is written in place.
 TEST(ReplacingFileTest, AnUnfinishedWriteLeavesTheFileAsItWas)
@@ -347,11 +396,15 @@ TEST(ReplacingFileTest, TargetsThatNoRenameMayReplaceAreWrittenInPlace)
     if (setFolderFlags(folder, FS_APPEND_FL)) {
         const bool written = replaceFile(kept, "new\n");
         const int reason = errno;
+        const bool made = replaceFile((folder / "made.txt").string(), "made\n");
+        const int madeReason = errno;
         const long left = entries(folder);
         setFolderFlags(folder, 0);
         EXPECT_TRUE(written) << std::strerror(reason);
         EXPECT_EQ(dir.read("append-only/file.txt"), "new\n");
-        EXPECT_EQ(left, 1);
+        EXPECT_TRUE(made) << std::strerror(madeReason);
+        EXPECT_EQ(dir.read("append-only/made.txt"), "made\n");
+        EXPECT_EQ(left, 2);
     } else {
         skipped += std::string("append-only folder: ") + std::strerror(errno);
     }
