@@ -347,8 +347,8 @@ TEST(ReplacingFileTest, AnUnfinishedWriteLeavesTheFileAsItWas)
     EXPECT_EQ(entries(dir.path()), 2);
 }
 
-// The name of a descriptor on a pipe (as /dev/stdout is when the output is
-// piped) is written through, as fopen writes it.
+// The name of a descriptor (as /dev/stdout is) is written through, as fopen
+// writes it: on a pipe, and on a file.
 TEST(ReplacingFileTest, ADescriptorsNameIsWrittenThrough)
 {
     int fds[2];
@@ -362,6 +362,19 @@ TEST(ReplacingFileTest, ADescriptorsNameIsWrittenThrough)
     EXPECT_TRUE(written) << std::strerror(reason);
     EXPECT_EQ(n, 6);
     EXPECT_STREQ(text, "piped\n");
+
+    // On a file (output sent to a file) the file the descriptor holds is
+    // written in place: a new file would not be the one its holder writes.
+    testsupport::ScratchDir dir("replacing_descriptor");
+    const std::string path = dir.write("output.txt", "old\n");
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const ino_t inode = statOf(path).st_ino;
+    EXPECT_TRUE(replaceFile("/proc/self/fd/" + std::to_string(fd), "held\n"));
+    ::close(fd);
+    EXPECT_EQ(dir.read("output.txt"), "held\n");
+    EXPECT_EQ(statOf(path).st_ino, inode);
+    EXPECT_EQ(entries(dir.path()), 1);
 }
 
 // Targets that a rename may not replace are written in place: a file that
