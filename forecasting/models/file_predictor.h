@@ -9,18 +9,18 @@
 //
 // When reading stops before the output's end (1000 numbers, a word that is
 // not a number, the 1 MiB bound), the numbers read stand whatever the
-// program does next: the pipe is closed, the program and what it started
-// (its process group, which is its own) are asked to end (SIGTERM) and
-// killed when the program is still there half a second later, and the
-// program is waited for; its exit status is not judged. A program whose output was read to
+// program does next: the pipe is closed, the program and the processes it
+// started (its children, theirs, ...) are asked to end (SIGTERM) and killed
+// when the program is still there half a second later, and the program is
+// waited for; its exit status is not judged. A program whose output was read to
 // its end is waited for until it ends, however long that takes, and judged
 // by its exit status. No program is left behind on any path, a failure
 // included.
 //
 // The program is started directly, without a shell, so the data file's
 // path reaches it as one argument whatever characters it holds; it starts
-// in a process group of its own, with no signal blocked and SIGPIPE at its
-// default. The data file is made
+// with no signal blocked and SIGPIPE at its default, in this process's
+// group (Ctrl-C and the terminal reach it as they reach this process). The data file is made
 // with mkstemp in the given folder (the temporary folder by default) and
 // removed when the predictor is destroyed.
 //

@@ -260,6 +260,17 @@ TEST(ExternalPredictorTest, ProgramThatOutlivesTheReadingIsEndedAndItsForecastsS
     }
 }
 
+// The program stays in this process's group, so that what reaches the
+// group from the terminal (Ctrl-C, a hangup) reaches it too, and it may use
+// the terminal as this process may.
+TEST(ExternalPredictorTest, ProgramRunsInTheCallersProcessGroup)
+{
+    FilePredictor p(PALVEX_TEST_DATA "/external/process_group.sh");
+    p.setValues(make_vector({1}));
+    ASSERT_TRUE(trains(p));
+    EXPECT_EQ(p.predict(0), double(::getpgrp()));
+}
+
 // Whether the process pid has ended: gone, or a zombie that its new parent
 // has yet to reap.
 bool process_ended(const std::string& pid)
