@@ -264,6 +264,9 @@ int ReplacingFile::openFile()
         return openInPlace();
     if (reason != 0)
         return reason;
+    // Links to a name that ends in a slash: the system's answer too.
+    if (m_target.back() == '/')
+        return openInPlace();
     // A rename would replace a file that may not be written.
     if (exists && ::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0)
         return errno;
@@ -325,10 +328,11 @@ void ReplacingFile::makeStream()
 int ReplacingFile::openInPlace()
 {
     // Through the caller's name, whose links the system follows as fopen
-    // does. Not emptied here: a writer that is not finished leaves the file
-    // as it was.
-    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    return m_fd < 0 ? errno : 0;
+    // does. Neither emptied nor made here: a writer that is not finished
+    // leaves the file as it was, or absent; a file not there yet is made by
+    // writeInPlace.
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
+    return m_fd < 0 && errno != ENOENT ? errno : 0;
 }
 
 void ReplacingFile::discard()
@@ -343,6 +347,13 @@ void ReplacingFile::discard()
 
 int ReplacingFile::writeInPlace()
 {
+    if (m_fd < 0) {
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0) {
+            m_opened = false;
+            return errno;
+        }
+    }
     struct stat st;
     if (::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(m_fd, 0) != 0)
         return errno;
@@ -379,10 +390,6 @@ int ReplacingFile::replace()
     // another file system) is written in place.
     if (reason != EBUSY && reason != EXDEV && reason != EPERM)
         return reason;
-    if (const int opened = openInPlace()) {
-        m_opened = false;
-        return opened;
-    }
     return writeInPlace();
 }
 

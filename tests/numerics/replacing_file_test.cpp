@@ -379,7 +379,8 @@ TEST(ReplacingFileTest, ADescriptorsNameIsWrittenThrough)
 
 // Targets that a rename may not replace are written in place: a file that
 // another is mounted over, and a file in an append-only folder (which takes
-// the temporary file but lets nothing be renamed over the old one).
+// the temporary file but lets nothing be renamed over the old one, nor
+// removed).
 TEST(ReplacingFileTest, TargetsThatNoRenameMayReplaceAreWrittenInPlace)
 {
     if (::geteuid() != 0)
@@ -411,6 +412,12 @@ TEST(ReplacingFileTest, TargetsThatNoRenameMayReplaceAreWrittenInPlace)
         const int reason = errno;
         const bool made = replaceFile((folder / "made.txt").string(), "made\n");
         const int madeReason = errno;
+        {
+            // A new file there that is never finished is not made: the
+            // folder would keep it for good.
+            ReplacingFile unfinished((folder / "never.txt").string());
+            EXPECT_NE(unfinished.stream(), nullptr);
+        }
         const long left = entries(folder);
         setFolderFlags(folder, 0);
         EXPECT_TRUE(written) << std::strerror(reason);
