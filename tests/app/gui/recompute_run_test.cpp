@@ -178,6 +178,12 @@ TEST_F(RecomputeRunTest, SecondClickOfADoubleClickOnStopStartsNoRun)
     using std::chrono::milliseconds;
     using std::chrono::steady_clock;
     MethodsDlg* dialog = frame->methodsDialog();
+    // The classic families alone: each variant takes a moment, so the run
+    // that Stop ends is over well before the second click, also in a
+    // sanitizer build on a busy machine.
+    static_cast<wxCheckBox*>(dialog->FindWindow(1461))->SetValue(true);  // linear
+    static_cast<wxCheckBox*>(dialog->FindWindow(1497))->SetValue(false); // linguistic (new)
+    static_cast<wxCheckBox*>(dialog->FindWindow(1498))->SetValue(false); // independent linguistic
     const long interval = dialog->doubleClickTime().count();
     ASSERT_GT(interval, 100);
     struct Case {
