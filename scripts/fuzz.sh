@@ -8,6 +8,11 @@
 #   scripts/fuzz.sh [seconds per target]     (default 30)
 # The mutations start from a fixed seed (PALVEX_FUZZ_SEED, default 1) so that
 # a run repeats what the last one explored; set another seed to explore anew.
+# Inputs stay within 64 KiB (-max_len): a longer one is slow under the
+# sanitizers without reaching more code, and the fuzzer's runs per second fall
+# with its longest input. Larger files that once failed are kept in
+# tests/fuzz/replay/<target>/, which the test suite replays but the fuzzer
+# does not seed from.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh" fuzz
@@ -44,7 +49,7 @@ for exe in "$dir"/tests/fuzz/fuzz_*; do
   log="$dir/fuzz-$name.log"
   rm -rf "$work" && mkdir -p "$work"
   echo "== fuzz $name: ${seconds} s"
-  if "$exe" -max_total_time="$seconds" -timeout=1 -seed="${PALVEX_FUZZ_SEED:-1}" -close_fd_mask=1 -print_final_stats=1 \
+  if "$exe" -max_total_time="$seconds" -timeout=1 -max_len=65536 -seed="${PALVEX_FUZZ_SEED:-1}" -close_fd_mask=1 -print_final_stats=1 \
        -artifact_prefix="$artifacts/$name-" "$work" "$seeds" >"$log" 2>&1; then
     grep -E '^Done [0-9]+ runs|^stat::number_of_executed_units' "$log" || tail -n 5 "$log"
   else

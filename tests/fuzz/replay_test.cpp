@@ -1,5 +1,8 @@
 // Every input of the fuzz corpora, through the same target functions, in the
 // normal test suite: an input that once made a target fail stays a test.
+// Besides each target's seed folder <name>/, replay/<name>/ holds inputs too
+// large or slow to seed the fuzzer with (a big seed raises libFuzzer's input
+// length to its own and slows every run), replayed here alone.
 
 #include "fuzz_targets.h"
 
@@ -30,16 +33,21 @@ class FuzzCorpusReplay : public ::testing::TestWithParam<Target> { };
 
 TEST_P(FuzzCorpusReplay, EveryInputRunsThrough)
 {
-    const std::filesystem::path folder
-        = std::filesystem::path(PALVEX_FUZZ_CORPUS) / GetParam().name;
+    const std::filesystem::path corpus(PALVEX_FUZZ_CORPUS);
+    const std::filesystem::path seeds = corpus / GetParam().name;
+    const std::filesystem::path replayOnly = corpus / "replay" / GetParam().name;
     std::vector<std::filesystem::path> inputs;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file())
-            inputs.push_back(entry.path());
+    for (const auto& folder : {seeds, replayOnly}) {
+        if (folder == replayOnly && !std::filesystem::exists(folder))
+            continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.is_regular_file())
+                inputs.push_back(entry.path());
+    }
     std::sort(inputs.begin(), inputs.end());
-    ASSERT_FALSE(inputs.empty()) << folder;
+    ASSERT_FALSE(inputs.empty()) << seeds;
     for (const auto& input : inputs) {
-        SCOPED_TRACE(input.filename().string());
+        SCOPED_TRACE(std::filesystem::relative(input, corpus).string());
         std::ifstream in(input, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
                                       std::istreambuf_iterator<char>());
