@@ -3,13 +3,14 @@
 # of the levels below it, never a folder of its own level or of a level
 # above: between the libraries (numerics <- fuzzy <- forecasting <- app, and
 # only app includes wxWidgets), and between the engine's folders inside
-# fuzzy/. The includes are the compiler's own: the files of the libraries are
-# preprocessed one by one with the build's include path (-M), and every file
-# one reads is judged by its real path, however it was reached. A header the
-# compiler does not find (one made at build time, or wxWidgets, whose path is
-# not given) is judged by its name: beside the file checked when the name
-# starts with ".", else from the root. Prints each file that reads a file of
-# its own level or of one above, and fails on any.
+# fuzzy/. The includes are the compiler's own: the sources of the libraries,
+# and the headers that no source of their folder reads, are preprocessed one
+# by one with the build's include path (-M), and every file one reads is
+# judged by its real path, however it was reached. A header the compiler
+# does not find (one made at build time, or wxWidgets, whose path is not
+# given) is judged by its name: beside the file checked when the name starts
+# with ".", else from the root. Prints each file that reads a file of its own
+# level or of one above, and fails on any.
 #   scripts/check_layers.sh [TREE]     (TREE: a git work tree, default this one)
 set -euo pipefail
 shopt -s nullglob

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Self-test of scripts/check_layers.sh on a scratch git tree: a few headers
-# of the layers, and one file per case holding one include, which the check
+# of the layers, and one file per case holding an include, which the check
 # must refuse (named in its report) or pass (not named). Run by
 # scripts/format.sh.
 #   scripts/check_layers_test.sh
