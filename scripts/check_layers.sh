@@ -3,14 +3,18 @@
 # of the levels below it, never a folder of its own level or of a level
 # above: between the libraries (numerics <- fuzzy <- forecasting <- app, and
 # only app includes wxWidgets), and between the engine's folders inside
-# fuzzy/. Each include is first resolved as the compiler finds it: a quoted
-# one against the including file's folder, then against the root (the
-# include path), with "." and ".." taken out, so an upward include fails
-# however it is spelt. Prints every include that runs the other way and
-# fails on any.
+# fuzzy/. The includes are the compiler's own: the sources of the libraries,
+# and the headers that no source of their folder reads, are preprocessed one
+# by one with the build's include path (-M), and every file one reads is
+# judged by its real path, however it was reached. A header the compiler
+# does not find (one made at build time, or wxWidgets, whose path is not
+# given) is judged by its name: beside the file checked when the name starts
+# with ".", else from the root. Prints each file that reads a file of its own
+# level or of one above, and fails on any.
 #   scripts/check_layers.sh [TREE]     (TREE: a git work tree, default this one)
 set -euo pipefail
-root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+shopt -s nullglob
+root="$(realpath "${1:-$(dirname "$0")/..}")"
 cd "$root"
 
 # The levels, lowest first; the folders of one level are separated by blanks.
@@ -18,110 +22,97 @@ libraries=(numerics fuzzy forecasting wx app)
 engine=(base sets operators descriptions expressions "rules defuzzification" inference
         "files tools")
 
-# The files an include may name: those of the tree that git does not ignore.
-known="$(mktemp)"
-trap 'rm -f "$known"' EXIT
-git ls-files --cached --others --exclude-standard >"$known"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export root work
 
-# check <prefix> <level>...: the includes of the files in <prefix><folder>/
-# that resolve into <prefix><folder>/.
-check() {
-  local prefix="$1"
-  shift
-  local spec="" i=0 level folder
-  for level in "$@"; do
-    for folder in $level; do
-      spec+="$folder=$i "
-    done
-    i=$((i + 1))
-  done
-  # A file (or a batch of them) without an include is no fault.
-  git ls-files '*.h' '*.cpp' '*.y' \
-    | { grep -E "^${prefix}[^/]+/" || true; } \
-    | { xargs -r grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' || true; } \
-    | awk -v prefix="$prefix" -v spec="$spec" -v known="$known" '
-        # path with its "." and empty parts dropped and each ".." taking
-        # away the part before it; ".." parts above the root stay in front.
-        function normal(path,    n, parts, out, k, m) {
-          n = split(path, parts, "/")
-          m = 0
-          for (k = 1; k <= n; ++k) {
-            if (parts[k] == "" || parts[k] == ".")
-              continue
-            if (parts[k] == ".." && m > 0 && out[m] != "..") {
-              --m
-              continue
-            }
-            out[++m] = parts[k]
-          }
-          path = ""
-          for (k = 1; k <= m; ++k)
-            path = path (k > 1 ? "/" : "") out[k]
-          return path
-        }
-        BEGIN {
-          n = split(spec, pairs, " ")
-          for (k = 1; k <= n; ++k) {
-            split(pairs[k], p, "=")
-            rank[p[1]] = p[2]
-          }
-          while ((getline f < known) > 0)
-            exists[f] = 1
-          close(known)
-        }
-        {
-          file = $0
-          sub(/:.*/, "", file)
-          from = substr(file, length(prefix) + 1)
-          sub(/\/.*/, "", from)
-          target = $0
-          sub(/^[^#]*#[[:space:]]*include[[:space:]]*/, "", target)
-          quoted = substr(target, 1, 1) == "\""
-          target = substr(target, 2)
-          sub(quoted ? "\".*" : ">.*", "", target)
-          folder = file
-          sub(/[^\/]*$/, "", folder)
-          beside = normal(folder target)
-          rooted = normal(target)
-          # Found beside the including file first (quoted only), then from
-          # the root; a file in neither is taken as spelt: beside when the
-          # text starts with "." or "..".
-          if (quoted && (beside in exists))
-            resolved = beside
-          else if (rooted in exists)
-            resolved = rooted
-          else if (quoted && substr(target, 1, 1) == ".")
-            resolved = beside
-          else
-            resolved = rooted
-          if (substr(resolved, 1, length(prefix)) != prefix)
-            next
-          to = substr(resolved, length(prefix) + 1)
-          if (to !~ /\//)
-            next
-          sub(/\/.*/, "", to)
-          if (!(from in rank) || !(to in rank) || from == to)
-            next
-          if (rank[to] >= rank[from]) {
-            line = $0
-            sub(/^[^:]*:[^:]*:/, "", line)
-            split($0, loc, ":")
-            printf "%s:%s: %s/ includes %s/: %s\n", loc[1], loc[2], from, to, line
-            bad = 1
-          }
-        }
-        END { exit bad }'
+# lists: the compiler's dependency lists of the files named on standard input
+# that are there, a file of lists per batch so that batches run side by side.
+lists() {
+  xargs -r -d '\n' -n 8 -P "$(nproc)" bash -c '
+      for f; do [[ ! -e $f ]] || set -- "$@" -x c++ "$root/$f"; shift; done
+      (($# == 0)) || g++ -std=c++17 -w -E -M -MG -MT @@ -I"$root" "$@" \
+        >"$(mktemp "$work/deps.XXXXXX")"' lists \
+    || { echo "check_layers.sh: the compiler could not list the includes" >&2; exit 2; }
 }
 
-status=0
-check "" "${libraries[@]}" || status=1
-check fuzzy/ "${engine[@]}" || status=1
-if ((status != 0)); then
-  echo "includes that run against the layers (lowest first):" >&2
-  echo "  libraries: ${libraries[*]}" >&2
-  printf '  fuzzy/:' >&2
-  printf ' [%s]' "${engine[@]}" >&2
-  echo >&2
+# reads: "file<TAB>path" in $work/reads for each file that a file of the
+# lists reads, itself first (a link is judged by its target), the path made
+# real, named from the root when it lies in the tree. The compiler names the
+# files it found from /, and a header it did not find as spelt.
+reads() {
+  cat /dev/null "$work"/deps.* | awk '
+    { sub(/\\$/, ""); gsub(/\\ /, "\001"); gsub(/\\#/, "#"); gsub(/\$\$/, "$") }
+    {
+      for (k = 1; k <= NF; ++k) {
+        path = $k
+        gsub("\001", " ", path)
+        if (path == "@@:") {
+          file = ""
+        } else {
+          if (file == "") {
+            file = substr(path, length(ENVIRON["root"]) + 2)
+            folder = path
+            sub(/[^\/]*$/, "", folder)
+          }
+          if (substr(path, 1, 1) != "/")
+            path = (substr(path, 1, 1) == "." ? folder : ENVIRON["root"] "/") path
+          print file "\t" path
+        }
+      }
+    }' >"$work/pairs"
+  cut -f2 "$work/pairs" | sort -u >"$work/paths"
+  xargs -r -d '\n' realpath -m --relative-base="$root" -- <"$work/paths" | paste "$work/paths" - \
+    | awk -F'\t' 'NR == FNR { made[$1] = $2; next } { print $1 "\t" made[$2] }' - "$work/pairs" \
+    >"$work/reads"
+}
+
+# The sources of the libraries first, then each header that no source of its
+# folder reads: one that a source reads is judged in that source's list.
+git ls-files --cached --others --exclude-standard -- '*.[chCH]' '*.[ch]pp' '*.[ch]xx' \
+    '*.[ch]++' '*.cc' '*.hh' '*.inl' '*.ipp' '*.tpp' '*.tcc' '*.y' '*.yy' \
+  | { grep -E "^($(IFS='|'; echo "${libraries[*]}"))/" || true; } | sort -u >"$work/files"
+header='\.([hH]|hh|[hH]pp|hxx|h\+\+|inl|ipp|tpp|tcc)$'
+{ grep -Ev "$header" "$work/files" || true; } | lists
+reads
+{ grep -E "$header" "$work/files" || true; } | awk -F'\t' '
+    NR == FNR { f = $1; p = $2; sub(/[^\/]*$/, "", f); sub(/[^\/]*$/, "", p) }
+    NR == FNR { if (f == p) covered[$2]; next }
+    !($0 in covered)' "$work/reads" - | lists
+reads
+
+# The rank of each folder: its level's number (the levels joined by commas).
+awk -F'\t' -v libs="$(IFS=,; echo "${libraries[*]}")" -v engine="$(IFS=,; echo "${engine[*]}")" '
+    function levels(spec, rank,    n, level, k, m, folders, j) {
+      n = split(spec, level, ",")
+      for (k = 1; k <= n; ++k)
+        for (j = split(level[k], folders, " "); j > 0; --j)
+          rank[folders[j]] = k
+    }
+    # the folder right below prefix that path lies in, "" when none
+    function below(prefix, path) {
+      if (substr(path, 1, length(prefix)) != prefix)
+        return ""
+      path = substr(path, length(prefix) + 1)
+      return sub(/\/.*/, "", path) ? path : ""
+    }
+    # said once for each wrong folder a file reads, with the first file read
+    function judge(from, to, rank) {
+      if ((from in rank) && (to in rank) && from != to && rank[to] >= rank[from] \
+          && !said[$1, from, to]++)
+        printf "%s: %s/ includes %s/: %s\n", $1, from, to, $2
+    }
+    BEGIN { levels(libs, lib); levels(engine, eng) }
+    {
+      # outside the tree, wxWidgets is any file below a wx/ folder
+      to = substr($2, 1, 1) == "/" ? ($2 ~ /\/wx\// ? "wx" : "") : below("", $2)
+      judge(below("", $1), to, lib)
+      judge(below("fuzzy/", $1), below("fuzzy/", $2), eng)
+    }' "$work/reads" | sort -u >"$work/report"
+if [[ -s "$work/report" ]]; then
+  cat "$work/report"
+  printf 'includes that run against the layers (lowest first):\n  libraries: %s\n  fuzzy/:%s\n' \
+    "${libraries[*]}" "$(printf ' [%s]' "${engine[@]}")" >&2
   exit 1
 fi
 echo "layers: every include runs down"

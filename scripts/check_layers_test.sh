@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Self-test of scripts/check_layers.sh on a scratch git tree: a few headers
-# of the layers, and one file per case holding one include, which the check
+# of the layers, and one file per case holding an include, which the check
 # must refuse (named in its report) or pass (not named). Run by
 # scripts/format.sh.
 #   scripts/check_layers_test.sh
@@ -16,13 +16,18 @@ for f in fuzzy/base/array.h fuzzy/sets/set.h fuzzy/rules/rule_base.h \
   echo "#pragma once" >"$tree/$f"
 done
 
-# case_ <refused|passed> <folder> <include line>: a file of its own in
-# folder, named after the case's number.
+# A folder that is a link to one above it, and a header that includes one
+# above it for another file of its folder.
+ln -s ../rules "$tree/fuzzy/sets/linked"
+echo '#include "../rules/rule_base.h"' >"$tree/fuzzy/sets/relay.h"
+
+# case_ <refused|passed> <folder> <include lines> [suffix]: a file of its own
+# in folder, named after the case's number (a header unless suffix says).
 declare -A want
 cases=0
 case_() {
   cases=$((cases + 1))
-  local file="$2/case$cases.h"
+  local file="$2/case$cases.${4:-h}"
   mkdir -p "$tree/$2"
   printf '#pragma once\n%s\n' "$3" >"$tree/$file"
   want["$file"]="$1 ($3)"
@@ -50,6 +55,22 @@ case_ passed fuzzy/sets '#include "./set.h"'
 case_ passed fuzzy/rules '#include "../sets/../base/array.h"'
 case_ passed forecasting '#include "../fuzzy/rules/rule_base.h"'
 case_ passed fuzzy/sets '#include <vector>'
+# Upward includes that only the compiler reads as such.
+case_ refused fuzzy/sets '#include /* the rule base */ "../rules/rule_base.h"'
+case_ refused fuzzy/sets $'#define UPPER "../rules/rule_base.h"\n#include UPPER'
+case_ refused fuzzy/sets $'#include \\\n"../rules/rule_base.h"'
+case_ refused fuzzy/sets '#import "../rules/rule_base.h"'
+case_ refused fuzzy/sets '#include "../rules/rule_base.h"' hpp
+case_ refused fuzzy/sets '#include "../rules/rule_base.h"' inl
+case_ refused fuzzy/sets '#include "../rules/rule_base.h"' cc
+case_ refused fuzzy/sets '#include "linked/rule_base.h"'
+case_ refused fuzzy/sets "#include \"$tree/fuzzy/rules/rule_base.h\""
+case_ refused fuzzy/sets '#include "relay.h"' cpp
+# A header that only a file of a higher folder reads is judged for its own.
+case_ refused fuzzy/sets '#include "../rules/rule_base.h"'
+echo "#include \"../sets/case$cases.h\"" >"$tree/fuzzy/rules/reader.cpp"
+# The grammar, whose code the build's generated parser holds.
+case_ refused fuzzy/sets $'%code {\n#include "../rules/rule_base.h"\n}\n%%\ninput : ;' y
 
 git -C "$tree" add -A
 status=0
