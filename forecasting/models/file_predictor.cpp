@@ -1,5 +1,7 @@
 #include "forecasting/models/file_predictor.h"
 
+#include "forecasting/models/process_tree.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -9,8 +11,6 @@
 #include <fstream>
 #include <istream>
 #include <locale>
-#include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <thread>
@@ -158,77 +158,6 @@ bool has_ended(pid_t pid)
     }
 }
 
-// A process as /proc shows it: its number, its parent's and its start time,
-// which tells it from a later process given the same number.
-struct ProcessEntry {
-    pid_t pid = 0;
-    pid_t parent = 0;
-    unsigned long long start = 0;
-};
-
-// The entry of pid; nothing when it is gone.
-std::optional<ProcessEntry> process_entry(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    if (!std::getline(in, text))
-        return std::nullopt;
-    // "pid (name) state parent ... start": the name may hold anything but
-    // ends at the last ')'; the start time is the 22nd field.
-    const std::size_t name = text.rfind(')');
-    if (name == std::string::npos)
-        return std::nullopt;
-    std::istringstream fields(text.substr(name + 1));
-    ProcessEntry entry;
-    entry.pid = pid;
-    std::string field;
-    long long parent = 0;
-    fields >> field >> parent;
-    for (int k = 5; k < 22; ++k)
-        fields >> field;
-    fields >> entry.start;
-    if (!fields)
-        return std::nullopt;
-    entry.parent = pid_t(parent);
-    return entry;
-}
-
-// The processes that pid started, and those that they started, now.
-std::vector<ProcessEntry> started_by(pid_t pid)
-{
-    std::vector<ProcessEntry> all;
-    std::error_code error;
-    for (const auto& dir : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = dir.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        if (const std::optional<ProcessEntry> entry = process_entry(pid_t(std::stol(name))))
-            all.push_back(*entry);
-    }
-    std::vector<ProcessEntry> found;
-    std::vector<pid_t> parents{pid};
-    while (!parents.empty()) {
-        const pid_t parent = parents.back();
-        parents.pop_back();
-        for (const ProcessEntry& e : all)
-            if (e.parent == parent) {
-                found.push_back(e);
-                parents.push_back(e.pid);
-            }
-    }
-    return found;
-}
-
-// Sends sig to each process that is still the one found.
-void signal_each(const std::vector<ProcessEntry>& processes, int sig)
-{
-    for (const ProcessEntry& p : processes) {
-        const std::optional<ProcessEntry> now = process_entry(p.pid);
-        if (now && now->start == p.start)
-            ::kill(p.pid, sig);
-    }
-}
-
 // A started program and the read end of its output. Whichever way it is
 // left, the read end is closed and the program waited for, so that none
 // is left behind.
@@ -262,20 +191,18 @@ public:
     // programs would otherwise write on once the script has ended. The
     // program's status tells nothing then: it may ignore the closed pipe
     // and fail at its next write, or write on.
-    void end()
+    void end() noexcept
     {
         output_.reset();
-        std::vector<ProcessEntry> started = started_by(pid_);
-        ::kill(pid_, SIGTERM);
-        signal_each(started, SIGTERM);
+        ProcessTree tree(pid_);
+        tree.find();
+        tree.signal(SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + kEndGrace;
         while (!has_ended(pid_) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         // Those started meanwhile, by a program that is still there.
-        for (const ProcessEntry& e : started_by(pid_))
-            started.push_back(e);
-        ::kill(pid_, SIGKILL);
-        signal_each(started, SIGKILL);
+        tree.find();
+        tree.signal(SIGKILL);
         wait_for(pid_);
         pid_ = -1;
     }
