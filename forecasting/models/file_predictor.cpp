@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +94,38 @@ public:
     bool overflowed() const { return overflowed_; }
     bool failed() const { return failed_; }
 
+    // Reads on and drops what follows, within what is left of the bound and
+    // until deadline. Returns whether the output ended within them (ended()
+    // is then true); a read that fails while dropping leaves it unended.
+    bool drain(std::chrono::steady_clock::time_point deadline)
+    {
+        setg(buffer_, buffer_, buffer_);
+        while (!ended_) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline)
+                return false;
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+            pollfd ready{fd_, POLLIN, 0};
+            const int events = ::poll(&ready, 1, int(wait.count()));
+            if (events < 0 && errno != EINTR)
+                return false;
+            if (events <= 0)
+                continue;
+            // With the bound reached, one more byte tells whether output goes on.
+            const std::size_t want = left_ > 0 ? std::min(sizeof buffer_, left_) : 1;
+            const ssize_t n = ::read(fd_, buffer_, want);
+            if (n < 0 && errno != EINTR)
+                return false;
+            if (n == 0)
+                ended_ = true;
+            else if (n > 0 && left_ == 0)
+                return false;
+            else if (n > 0)
+                left_ -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
 protected:
     int_type underflow() override
     {
@@ -134,6 +167,10 @@ private:
 
 // How long a program asked to end may take before it is killed.
 constexpr std::chrono::milliseconds kEndGrace(500);
+
+// How long the output is read on and dropped once reading the forecasts
+// has stopped before its end, for a program to end by itself.
+constexpr std::chrono::milliseconds kDrainTime(500);
 
 // Waits for pid and returns its wait status, or -1 when the wait failed.
 int wait_for(pid_t pid)
@@ -183,19 +220,20 @@ public:
         return status;
     }
 
-    // For a program whose output is no longer read: closes the read end,
-    // asks the program and the processes it started to end, kills them
-    // when the program is still there after a short grace (and what it
-    // started once it has ended), and then reaps it. What it started is
-    // found while those are still its children: a wrapper script's own
-    // programs would otherwise write on once the script has ended. The
-    // program's status tells nothing then: it may ignore the closed pipe
-    // and fail at its next write, or write on.
+    // For a program whose output is no longer read: asks the program and
+    // the processes it started to end, kills them when the program is
+    // still there after a short grace (and what it started meanwhile), and
+    // then reaps it. What it started is found before the read end is
+    // closed, while those are still its children: a wrapper script that
+    // writes ends at the closed pipe at once, and its own programs would
+    // then write on under another parent. The program's status tells
+    // nothing here: it may ignore the closed pipe and fail at its next
+    // write, or write on.
     void end() noexcept
     {
-        output_.reset();
         ProcessTree tree(pid_);
         tree.find();
+        output_.reset();
         tree.signal(SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + kEndGrace;
         while (!has_ended(pid_) && std::chrono::steady_clock::now() < deadline)
@@ -256,10 +294,15 @@ void read_program_output(const std::vector<std::string>& args, Serie& forecasts)
     std::istream in(&buffer);
     in.imbue(std::locale::classic());
     in >> forecasts;
+    // Reading stopped before the output's end at enough numbers or at a
+    // word that is not one: the rest is read and dropped for a short time,
+    // so that a program that then ends by itself, a failure included, is
+    // judged as one read to its end.
+    if (!buffer.ended() && !buffer.overflowed() && !buffer.failed())
+        buffer.drain(std::chrono::steady_clock::now() + kDrainTime);
     if (!buffer.ended()) {
-        // Reading stopped before the output's end (enough numbers, a word
-        // that is not one, the byte bound, a failed read): the program is
-        // ended, and what was read stands.
+        // Still writing or holding its output open (or the byte bound, a
+        // failed read): the program is ended, and what was read stands.
         child.end();
         if (buffer.overflowed())
             throw std::runtime_error("The external program wrote more than "
