@@ -348,7 +348,12 @@ void FilePredictor::getReady()
     read_program_output(arguments(), forecasts);
 }
 
-double FilePredictor::doPredict(unsigned h) { return forecasts.getValue(h); }
+double FilePredictor::doPredict(unsigned h)
+{
+    if (forecasts.size() == 0)
+        throw std::out_of_range("The external program gave no forecasts.");
+    return forecasts.getValue(h);
+}
 
 } // namespace data
 } // namespace norva

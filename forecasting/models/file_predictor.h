@@ -36,7 +36,8 @@
 // cannot be read or its forecasts take more than 1 MiB (one endless word),
 // or, having written its output to the end, it ends other than with exit
 // status 0 (training). A forecast past the numbers the program wrote
-// throws std::out_of_range.
+// throws std::out_of_range, "The external program gave no forecasts." when
+// it wrote none.
 
 #include "forecasting/series/predictor.h"
 #include "forecasting/series/serie.h"

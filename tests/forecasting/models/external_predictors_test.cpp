@@ -124,6 +124,22 @@ TEST(ExternalPredictorTest, ScriptOutputGivesTwoForecastsWhateverTheDataPath)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "injected"));
 }
 
+// A program that writes no number and exits with status 0 trains, and
+// every forecast says that it gave none: true writes nothing, echo writes
+// the data file's path, a word.
+TEST(ExternalPredictorTest, ProgramWithoutNumbersGivesNoForecasts)
+{
+    for (const char* program : {"true", "echo"}) {
+        FilePredictor p(program);
+        p.setValues(make_vector({1, 2}));
+        EXPECT_TRUE(trains(p)) << program;
+        for (unsigned h : {0u, 1u})
+            EXPECT_EQ(thrown<std::out_of_range>([&] { p.predict(h); }),
+                      "The external program gave no forecasts.")
+                << program;
+    }
+}
+
 TEST(ExternalPredictorTest, DataFileIsGoneAfterDestruction)
 {
     std::string path;
