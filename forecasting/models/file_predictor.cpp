@@ -1,5 +1,7 @@
 #include "forecasting/models/file_predictor.h"
 
+#include "forecasting/models/process_tree.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -9,14 +11,13 @@
 #include <fstream>
 #include <istream>
 #include <locale>
-#include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +94,38 @@ public:
     bool overflowed() const { return overflowed_; }
     bool failed() const { return failed_; }
 
+    // Reads on and drops what follows, within what is left of the bound and
+    // until deadline. Returns whether the output ended within them (ended()
+    // is then true); a read that fails while dropping leaves it unended.
+    bool drain(std::chrono::steady_clock::time_point deadline)
+    {
+        setg(buffer_, buffer_, buffer_);
+        while (!ended_) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline)
+                return false;
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+            pollfd ready{fd_, POLLIN, 0};
+            const int events = ::poll(&ready, 1, int(wait.count()));
+            if (events < 0 && errno != EINTR)
+                return false;
+            if (events <= 0)
+                continue;
+            // With the bound reached, one more byte tells whether output goes on.
+            const std::size_t want = left_ > 0 ? std::min(sizeof buffer_, left_) : 1;
+            const ssize_t n = ::read(fd_, buffer_, want);
+            if (n < 0 && errno != EINTR)
+                return false;
+            if (n == 0)
+                ended_ = true;
+            else if (n > 0 && left_ == 0)
+                return false;
+            else if (n > 0)
+                left_ -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
 protected:
     int_type underflow() override
     {
@@ -135,6 +168,10 @@ private:
 // How long a program asked to end may take before it is killed.
 constexpr std::chrono::milliseconds kEndGrace(500);
 
+// How long the output is read on and dropped once reading the forecasts
+// has stopped before its end, for a program to end by itself.
+constexpr std::chrono::milliseconds kDrainTime(500);
+
 // Waits for pid and returns its wait status, or -1 when the wait failed.
 int wait_for(pid_t pid)
 {
@@ -155,77 +192,6 @@ bool has_ended(pid_t pid)
             return info.si_pid == pid;
         if (errno != EINTR)
             return true; // nothing left to wait for
-    }
-}
-
-// A process as /proc shows it: its number, its parent's and its start time,
-// which tells it from a later process given the same number.
-struct ProcessEntry {
-    pid_t pid = 0;
-    pid_t parent = 0;
-    unsigned long long start = 0;
-};
-
-// The entry of pid; nothing when it is gone.
-std::optional<ProcessEntry> process_entry(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    if (!std::getline(in, text))
-        return std::nullopt;
-    // "pid (name) state parent ... start": the name may hold anything but
-    // ends at the last ')'; the start time is the 22nd field.
-    const std::size_t name = text.rfind(')');
-    if (name == std::string::npos)
-        return std::nullopt;
-    std::istringstream fields(text.substr(name + 1));
-    ProcessEntry entry;
-    entry.pid = pid;
-    std::string field;
-    long long parent = 0;
-    fields >> field >> parent;
-    for (int k = 5; k < 22; ++k)
-        fields >> field;
-    fields >> entry.start;
-    if (!fields)
-        return std::nullopt;
-    entry.parent = pid_t(parent);
-    return entry;
-}
-
-// The processes that pid started, and those that they started, now.
-std::vector<ProcessEntry> started_by(pid_t pid)
-{
-    std::vector<ProcessEntry> all;
-    std::error_code error;
-    for (const auto& dir : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = dir.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        if (const std::optional<ProcessEntry> entry = process_entry(pid_t(std::stol(name))))
-            all.push_back(*entry);
-    }
-    std::vector<ProcessEntry> found;
-    std::vector<pid_t> parents{pid};
-    while (!parents.empty()) {
-        const pid_t parent = parents.back();
-        parents.pop_back();
-        for (const ProcessEntry& e : all)
-            if (e.parent == parent) {
-                found.push_back(e);
-                parents.push_back(e.pid);
-            }
-    }
-    return found;
-}
-
-// Sends sig to each process that is still the one found.
-void signal_each(const std::vector<ProcessEntry>& processes, int sig)
-{
-    for (const ProcessEntry& p : processes) {
-        const std::optional<ProcessEntry> now = process_entry(p.pid);
-        if (now && now->start == p.start)
-            ::kill(p.pid, sig);
     }
 }
 
@@ -254,28 +220,27 @@ public:
         return status;
     }
 
-    // For a program whose output is no longer read: closes the read end,
-    // asks the program and the processes it started to end, kills them
-    // when the program is still there after a short grace (and what it
-    // started once it has ended), and then reaps it. What it started is
-    // found while those are still its children: a wrapper script's own
-    // programs would otherwise write on once the script has ended. The
-    // program's status tells nothing then: it may ignore the closed pipe
-    // and fail at its next write, or write on.
-    void end()
+    // For a program whose output is no longer read: asks the program and
+    // the processes it started to end, kills them when the program is
+    // still there after a short grace (and what it started meanwhile), and
+    // then reaps it. What it started is found before the read end is
+    // closed, while those are still its children: a wrapper script that
+    // writes ends at the closed pipe at once, and its own programs would
+    // then write on under another parent. The program's status tells
+    // nothing here: it may ignore the closed pipe and fail at its next
+    // write, or write on.
+    void end() noexcept
     {
+        ProcessTree tree(pid_);
+        tree.find();
         output_.reset();
-        std::vector<ProcessEntry> started = started_by(pid_);
-        ::kill(pid_, SIGTERM);
-        signal_each(started, SIGTERM);
+        tree.signal(SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + kEndGrace;
         while (!has_ended(pid_) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         // Those started meanwhile, by a program that is still there.
-        for (const ProcessEntry& e : started_by(pid_))
-            started.push_back(e);
-        ::kill(pid_, SIGKILL);
-        signal_each(started, SIGKILL);
+        tree.find();
+        tree.signal(SIGKILL);
         wait_for(pid_);
         pid_ = -1;
     }
@@ -329,10 +294,15 @@ void read_program_output(const std::vector<std::string>& args, Serie& forecasts)
     std::istream in(&buffer);
     in.imbue(std::locale::classic());
     in >> forecasts;
+    // Reading stopped before the output's end at enough numbers or at a
+    // word that is not one: the rest is read and dropped for a short time,
+    // so that a program that then ends by itself, a failure included, is
+    // judged as one read to its end.
+    if (!buffer.ended() && !buffer.overflowed() && !buffer.failed())
+        buffer.drain(std::chrono::steady_clock::now() + kDrainTime);
     if (!buffer.ended()) {
-        // Reading stopped before the output's end (enough numbers, a word
-        // that is not one, the byte bound, a failed read): the program is
-        // ended, and what was read stands.
+        // Still writing or holding its output open (or the byte bound, a
+        // failed read): the program is ended, and what was read stands.
         child.end();
         if (buffer.overflowed())
             throw std::runtime_error("The external program wrote more than "
@@ -378,7 +348,12 @@ void FilePredictor::getReady()
     read_program_output(arguments(), forecasts);
 }
 
-double FilePredictor::doPredict(unsigned h) { return forecasts.getValue(h); }
+double FilePredictor::doPredict(unsigned h)
+{
+    if (forecasts.size() == 0)
+        throw std::out_of_range("The external program gave no forecasts.");
+    return forecasts.getValue(h);
+}
 
 } // namespace data
 } // namespace norva

@@ -7,29 +7,37 @@
 // (up to the first word that is not a number, at most 1000). Forecast h is
 // the program's number h.
 //
-// When reading stops before the output's end (1000 numbers, a word that is
-// not a number, the 1 MiB bound), the numbers read stand whatever the
-// program does next: the pipe is closed, the program and the processes it
-// started (its children, theirs, ...) are asked to end (SIGTERM) and killed
-// when the program is still there half a second later, and the program is
-// waited for; its exit status is not judged. A program whose output was read to
-// its end is waited for until it ends, however long that takes, and judged
-// by its exit status. No program is left behind on any path, a failure
-// included.
+// When reading stops before the output's end at 1000 numbers or at a word
+// that is not a number, the rest of the output is read and dropped for half
+// a second, within the same 1 MiB: an output that ends then was read to its
+// end. A program whose output was read to its end is waited for until it
+// ends, however long that takes, and judged by its exit status, whatever it
+// wrote first. A program that still writes or holds its output open after
+// that, or whose forecasts pass the 1 MiB bound (which throws), is ended,
+// its exit status not judged; the numbers read stand. Ending it: the
+// processes it started (its children, theirs, ...) are found through /proc
+// while its output is still open, the pipe is closed, the program and those
+// are asked to end (SIGTERM) and killed when the program is still there half
+// a second later, and the program is reaped. Only processes still in the
+// program's tree are found: a daemon or a background job that left it before
+// (its parent ended) is not, and may run on. Where /proc is not this
+// process's own (another pid namespace), the program alone is signalled. The
+// program itself is waited for on every path, a failure included.
 //
-// The program is started directly, without a shell, so the data file's
-// path reaches it as one argument whatever characters it holds; it starts
-// with no signal blocked and SIGPIPE at its default, in this process's
-// group (Ctrl-C and the terminal reach it as they reach this process). The data file is made
-// with mkstemp in the given folder (the temporary folder by default) and
-// removed when the predictor is destroyed.
+// The program is started directly, without a shell, so the data file's path
+// reaches it as one argument whatever characters it holds; it starts with no
+// signal blocked and SIGPIPE at its default, in this process's group (Ctrl-C
+// and the terminal reach it as they reach this process). The data file is
+// made with mkstemp in the given folder (the temporary folder by default)
+// and removed when the predictor is destroyed.
 //
 // Failures throw std::runtime_error: the data file cannot be created
 // (construction) or written, the program cannot be started, its output
 // cannot be read or its forecasts take more than 1 MiB (one endless word),
 // or, having written its output to the end, it ends other than with exit
 // status 0 (training). A forecast past the numbers the program wrote
-// throws std::out_of_range.
+// throws std::out_of_range, "The external program gave no forecasts." when
+// it wrote none.
 
 #include "forecasting/series/predictor.h"
 #include "forecasting/series/serie.h"

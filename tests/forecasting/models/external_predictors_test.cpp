@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <pthread.h>
 #include <sys/resource.h>
@@ -43,6 +44,18 @@ template <class E, class F> std::string thrown(F f)
         return e.what();
     }
     return "nothing thrown";
+}
+
+// Trains p; a failure is reported with its text.
+bool trains(Predictor& p)
+{
+    try {
+        p.checkReady();
+        return true;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+        return false;
+    }
 }
 
 TEST(ExternalPredictorTest, CommandLineQuotesProgramAndDataFile)
@@ -109,6 +122,22 @@ TEST(ExternalPredictorTest, ScriptOutputGivesTwoForecastsWhateverTheDataPath)
     }
     EXPECT_FALSE(std::filesystem::exists("injected"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "injected"));
+}
+
+// A program that writes no number and exits with status 0 trains, and
+// every forecast says that it gave none: true writes nothing, echo writes
+// the data file's path, a word.
+TEST(ExternalPredictorTest, ProgramWithoutNumbersGivesNoForecasts)
+{
+    for (const char* program : {"true", "echo"}) {
+        FilePredictor p(program);
+        p.setValues(make_vector({1, 2}));
+        EXPECT_TRUE(trains(p)) << program;
+        for (unsigned h : {0u, 1u})
+            EXPECT_EQ(thrown<std::out_of_range>([&] { p.predict(h); }),
+                      "The external program gave no forecasts.")
+                << program;
+    }
 }
 
 TEST(ExternalPredictorTest, DataFileIsGoneAfterDestruction)
@@ -214,44 +243,87 @@ TEST(ExternalPredictorTest, OutputIsReadOnlyAsFarAsItsForecasts)
     }
 }
 
-// Trains p; a failure is reported with its text.
-bool trains(Predictor& p)
+// Whether the process pid has ended: gone, or a zombie that its new parent
+// has yet to reap.
+bool process_ended(const std::string& pid)
 {
-    try {
-        p.checkReady();
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string text;
+    if (!std::getline(stat, text))
         return true;
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-        return false;
-    }
+    const std::size_t name = text.rfind(')');
+    return name != std::string::npos && text.compare(name, 4, ") Z ") == 0;
+}
+
+// Whether the process whose number the file holds ends within five
+// seconds; one that does not is killed here.
+::testing::AssertionResult process_in_file_ends(const std::string& path)
+{
+    std::string pid = file_text(path);
+    pid.erase(pid.find_last_not_of("\n") + 1);
+    if (pid.empty())
+        return ::testing::AssertionFailure() << "no process number in " << path;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!process_ended(pid) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (process_ended(pid))
+        return ::testing::AssertionSuccess();
+    ::kill(std::stoi(pid), SIGKILL);
+    return ::testing::AssertionFailure() << "process " << pid << " still runs";
 }
 
 // Programs that outlive the reading: one that ignores the closed pipe
 // and fails at its next write (as a Python program does), or writes on
-// without end, or ignores the request to end as well. Once reading has
-// stopped, what was read stands; the program is ended and waited for.
+// without end, or ignores the request to end as well, or writes while a
+// program of its own writes on. Once reading has stopped, what was read
+// stands; the program and what it started are ended, and it is waited for.
+// A program that ends by itself within the short time its output is read
+// on was read to its end: one that fails then fails the training, whatever
+// it wrote first. The data file holds the values that the row gives.
 TEST(ExternalPredictorTest, ProgramThatOutlivesTheReadingIsEndedAndItsForecastsStand)
 {
     struct Case {
         const char* script;
+        std::vector<double> values;
         unsigned forecasts;
         double first, last;
+        const char* failure;
+        // The script leaves the number of a process it started in
+        // "<data file>.writer".
+        bool writer;
     };
+    const char* failed = "The external program failed.";
     const Case cases[] = {
-        {"numbers_then_fails.sh", 1000, 0, 999},
-        {"word_then_fails.sh", 3, 1.5, 3.5},
-        {"writes_on.sh", 1000, 1.5, 1.5},
-        {"writes_on_past_term.sh", 1000, 1.5, 1.5},
+        {"numbers_then_fails.sh", {1, 2, 3}, 1000, 0, 999, nullptr, false},
+        {"word_then_fails.sh", {1, 2, 3}, 3, 1.5, 3.5, nullptr, false},
+        {"writes_on.sh", {1, 2, 3}, 1000, 1.5, 1.5, nullptr, false},
+        {"writes_on_past_term.sh", {1, 2, 3}, 1000, 1.5, 1.5, nullptr, false},
+        {"writes_while_its_child_writes.sh", {1, 2, 3}, 1000, 1.5, 1.5, nullptr, true},
+        {"counts_then_exits.sh", {1200, 0}, 1000, 1, 1000, nullptr, false},
+        {"fails_after_a_word.sh", {1, 2, 3}, 0, 0, 0, failed, false},
+        {"fails_with_a_message.sh", {1, 2, 3}, 0, 0, 0, failed, false},
+        {"counts_then_exits.sh", {1000, 1}, 0, 0, 0, failed, false},
+        {"counts_then_exits.sh", {1200, 3}, 0, 0, 0, failed, false},
     };
+    testsupport::ScratchDir dir("outliving");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
+        SCOPED_TRACE(std::string(c.script) + ", first value " + std::to_string(int(c.values[0])));
         const auto start = std::chrono::steady_clock::now();
-        FilePredictor p(std::string(PALVEX_TEST_DATA "/external/") + c.script);
-        p.setValues(make_vector({1, 2, 3}));
+        FilePredictor p(std::string(PALVEX_TEST_DATA "/external/") + c.script, dir.path().string());
+        p.setValues(make_vector(c.values));
+        if (c.failure) {
+            for (int attempt = 0; attempt < 2; ++attempt)
+                EXPECT_EQ(thrown<std::exception>([&] { p.predict(0); }), c.failure);
+            EXPECT_FALSE(child_left());
+            continue;
+        }
         const bool trained = trains(p);
         EXPECT_FALSE(child_left());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         EXPECT_LT(took.count(), 5);
+        if (c.writer) {
+            EXPECT_TRUE(process_in_file_ends(p.getDataFile() + ".writer"));
+        }
         if (trained) {
             EXPECT_EQ(p.predict(0), c.first);
             EXPECT_EQ(p.predict(c.forecasts - 1), c.last);
@@ -271,18 +343,6 @@ TEST(ExternalPredictorTest, ProgramRunsInTheCallersProcessGroup)
     EXPECT_EQ(p.predict(0), double(::getpgrp()));
 }
 
-// Whether the process pid has ended: gone, or a zombie that its new parent
-// has yet to reap.
-bool process_ended(const std::string& pid)
-{
-    std::ifstream stat("/proc/" + pid + "/stat");
-    std::string text;
-    if (!std::getline(stat, text))
-        return true;
-    const std::size_t name = text.rfind(')');
-    return name != std::string::npos && text.compare(name, 4, ") Z ") == 0;
-}
-
 // What the program started is ended with it: a script whose output comes
 // from a program of its own that writes on without end.
 TEST(ExternalPredictorTest, ProgramsThatTheProgramStartedAreEndedWithIt)
@@ -294,16 +354,9 @@ TEST(ExternalPredictorTest, ProgramsThatTheProgramStartedAreEndedWithIt)
         p.setValues(make_vector({1, 2, 3}));
         ASSERT_TRUE(trains(p));
         EXPECT_EQ(p.predict(999), 1.5);
-        writer = file_text(p.getDataFile() + ".writer");
+        writer = p.getDataFile() + ".writer";
     }
-    ASSERT_FALSE(writer.empty());
-    writer.erase(writer.find_last_not_of("\n") + 1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!process_ended(writer) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(process_ended(writer)) << "process " << writer << " still runs";
-    if (!process_ended(writer))
-        ::kill(std::stoi(writer), SIGKILL);
+    EXPECT_TRUE(process_in_file_ends(writer));
 }
 
 // The program starts with no signal blocked and SIGPIPE at its default,
