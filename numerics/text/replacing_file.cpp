@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <utility>
 
 #include <fcntl.h>
@@ -17,42 +17,6 @@
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-// The stream writes into memory; finish() writes the text out.
-struct ReplacingFile::Sink {
-    std::string text;
-    bool failed = false; // memory ran out
-
-    static ssize_t write(void* cookie, const char* data, size_t size)
-    {
-        Sink& sink = *static_cast<Sink*>(cookie);
-        try {
-            sink.text.append(data, size);
-        } catch (const std::bad_alloc&) {
-            sink.failed = true;
-            errno = ENOMEM;
-            return 0; // fewer bytes than asked mark the stream failed
-        }
-        return ssize_t(size);
-    }
-    // Only the place at the end, where the stream stands, is known: ftell
-    // asks for it.
-    static int seek(void* cookie, off64_t* offset, int whence)
-    {
-        const off64_t end = off64_t(static_cast<Sink*>(cookie)->text.size());
-        const off64_t at = whence == SEEK_SET ? *offset : end + *offset;
-        if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) {
-            errno = EINVAL;
-            return -1;
-        }
-        if (at != end) {
-            errno = ESPIPE;
-            return -1;
-        }
-        *offset = at;
-        return 0;
-    }
-};
 
 namespace {
 
@@ -155,7 +119,7 @@ void syncFolder(const std::string& folder)
 }
 
 // The whole text into fd; 0, or the reason of the write that failed.
-int writeAll(int fd, const std::string& text)
+int writeAll(int fd, std::string_view text)
 {
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -175,7 +139,7 @@ int syncFile(int fd) { return ::fsync(fd) != 0 && errno != EINVAL && errno != EN
 // reserved first (within the file-size limit, and on the disk where the
 // file system can), so that a text that would not fit fails before the old
 // one is touched; then it is cut to the text's length and synced.
-int writeOver(int fd, const std::string& text)
+int writeOver(int fd, std::string_view text)
 {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -210,8 +174,7 @@ ReplacingFile::ReplacingFile(const std::string& path) : m_path(path)
         return;
     }
     m_opened = m_fd >= 0;
-    m_sink = std::make_unique<Sink>();
-    m_file = ::fopencookie(m_sink.get(), "w", {nullptr, &Sink::write, &Sink::seek, nullptr});
+    m_file = ::open_memstream(&m_text, &m_size);
     if (!m_file)
         fail(errno);
 }
@@ -221,6 +184,7 @@ ReplacingFile::~ReplacingFile()
     const int saved = errno;
     if (m_file)
         std::fclose(m_file);
+    std::free(m_text);
     if (m_fd >= 0)
         ::close(m_fd);
     errno = saved;
@@ -232,11 +196,9 @@ bool ReplacingFile::finish()
         errno = m_error ? m_error : EBADF;
         return false;
     }
-    int reason = 0;
-    if (std::fflush(m_file) != 0 || std::ferror(m_file) || m_sink->failed)
-        reason = m_sink->failed ? ENOMEM : errno ? errno : EIO;
-    std::fclose(m_file);
-    m_file = nullptr;
+    // Memory that ran out is the one failure of a stream into memory.
+    const bool held = !std::ferror(m_file);
+    int reason = std::fclose(std::exchange(m_file, nullptr)) == 0 && held ? 0 : ENOMEM;
     if (reason == 0)
         reason = m_fd >= 0 ? writeOpened() : writeNew();
     if (m_fd >= 0)
@@ -304,7 +266,7 @@ int ReplacingFile::makeThroughName()
 
 int ReplacingFile::writeInPlace()
 {
-    int reason = writeOver(m_fd, m_sink->text);
+    int reason = writeOver(m_fd, text());
     if (::close(std::exchange(m_fd, -1)) != 0 && reason == 0)
         reason = errno;
     return reason;
@@ -312,7 +274,7 @@ int ReplacingFile::writeInPlace()
 
 int ReplacingFile::replace(int fd, const std::string& temp, const std::string& target)
 {
-    int reason = writeAll(fd, m_sink->text);
+    int reason = writeAll(fd, text());
     if (reason == 0)
         reason = syncFile(fd);
     if (::close(fd) != 0 && reason == 0)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <string>
+#include <string_view>
 
 // The one writer of whole files: the rule-base files, a rules file, the
 // best-forecast file, the older F-transform's dump, a linguistic predictor's
@@ -29,17 +30,20 @@
 //   another user's file in a sticky folder), a file in a folder that takes
 //   no new file or lets none be renamed over it (read-only, append-only), a
 //   file that the rename may not replace (a file mounted over, one that has
-//   no name left), a name under /dev or /proc (/dev/stdout, a descriptor's
-//   name) and a file that is no regular file (a device, a pipe). The room
-//   for the text is reserved first where the file system can, so a full
-//   disk leaves the old text whole; then the text is written from the start
-//   and the file cut to its length. The writes are checked as for a
-//   replacement, but one that fails part-way leaves the file part-written.
+//   no name left), a name under /dev or /proc or one that leads through a
+//   descriptor's name (/dev/stdout, /proc/self/fd/1) and a file that is no
+//   regular file (a device, a pipe). The room for the text is reserved
+//   first (within the file-size limit, and on the disk where the file
+//   system can), so a text that does not fit leaves the old one whole; then
+//   the text is written from the start and the file cut to its length. The
+//   writes are checked as for a replacement, but one that fails part-way
+//   leaves the file part-written.
 //
-// A name that is new is made beside its folder's files and renamed into
-// place in the same way; a symbolic link to a missing file makes the file
-// it names and stays a link. A file made so that could not be written
-// whole is removed again.
+// A name not there yet gets a new file in its folder, renamed into place in
+// the same way. A symbolic link to a missing file makes the file it names
+// (through the link, which stays), as does a folder that takes new files
+// but lets none be renamed (append-only); a file made so that could not be
+// written whole is removed again.
 //
 // A log written piece by piece (the batch's "stats.txt", "log.txt") is no
 // whole file and does not come here: it is written in place, and the batch
@@ -80,8 +84,7 @@ public:
     WriteFailure failure() const { return WriteFailure{m_path, m_opened, m_error}; }
 
 private:
-    struct Sink; // the text the stream took
-
+    std::string_view text() const { return {m_text, m_size}; }
     void fail(int reason);
     // Each gives 0 or the reason of the first step that failed.
     int writeOpened();     // the target opened: replaced or written in place
@@ -90,10 +93,11 @@ private:
     int writeInPlace();    // through m_fd, which it closes
     int replace(int fd, const std::string& temp, const std::string& target);
 
-    std::string m_path; // as the caller named it
-    int m_fd = -1;      // the target opened (or made in place); -1 while there is none
-    std::FILE* m_file = nullptr;
-    std::unique_ptr<Sink> m_sink;
+    std::string m_path;          // as the caller named it
+    int m_fd = -1;               // the target opened (or made in place); -1 while there is none
+    std::FILE* m_file = nullptr; // writes into m_text (malloc'd, freed here)
+    char* m_text = nullptr;
+    std::size_t m_size = 0;
     bool m_opened = false; // the target, the temporary file or the file made was opened
     int m_error = 0;
 };
