@@ -15,13 +15,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <locale>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/core/results/output_file.h"
 #include "forecasting/analysis/data_analyzer.h"
 #include "forecasting/analysis/settings.h"
 #include "forecasting/analysis/variant_count.h"
@@ -79,6 +78,7 @@ bool parse_switch(const char* text, bool& out)
 
 int main(int argc, char** argv)
 {
+    ignoreFileSizeSignal(); // a file-size limit fails the write as "File too large"
     QuietSettings s;
     std::string outDir;
     bool report = false;
@@ -226,17 +226,15 @@ int main(int argc, char** argv)
                     seconds);
         if (report) {
             const auto reportStart = clock::now();
-            std::ofstream out(path + ".out", std::ios::out | std::ios::trunc);
-            out.imbue(std::locale::classic());
-            analyzer.report(out);
-            out.close();
+            const auto failure = palvex::app::write_output_file(
+                path + ".out", [&](std::ostream& os) { analyzer.report(os); });
             const double reportSeconds
                 = std::chrono::duration<double>(clock::now() - reportStart).count();
             reportTotal += reportSeconds;
             std::printf(", report %.3f s", reportSeconds);
-            if (!out) {
+            if (failure) {
                 std::printf("\n");
-                std::cerr << "cannot write " << path << ".out\n";
+                std::cerr << "analyze: " << palvex::app::write_failure_text(*failure) << '\n';
                 return 1;
             }
         }

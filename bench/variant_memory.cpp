@@ -18,6 +18,7 @@
 
 #include "forecasting/analysis/data_analyzer.h"
 #include "forecasting/analysis/settings.h"
+#include "numerics/text/replacing_file.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void measure(const char* what, QuietSettings& s, const char* file)
 
 int main(int argc, char** argv)
 {
+    ignoreFileSizeSignal(); // a file-size limit fails the write as "File too large"
     if (argc != 2) {
         std::cerr << "usage: variant_memory FILE\n";
         return 2;

@@ -2,11 +2,15 @@
 
 #include "app/core/log_redirect.h"
 #include "app/gui/corvane_frame.h"
+#include "numerics/text/replacing_file.h"
 
 #include <clocale>
 
 bool wxCorvaneApp::OnInit()
 {
+    // A file-size limit fails the write, which is reported, rather than
+    // ending the program.
+    ignoreFileSizeSignal();
     // The toolkit set the process locale from the environment; numbers in
     // texts and files must not depend on it.
     std::setlocale(LC_NUMERIC, "C");

@@ -1,78 +1,29 @@
 #include "numerics/text/replacing_file.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstdint>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <new>
 #include <utility>
-#include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/openat2.h>
 #include <sys/ioctl.h>
+#include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-// The stream writes into memory; finish() writes the text out.
-struct ReplacingFile::Sink {
-    std::string text;
-    bool failed = false; // memory ran out
-
-    static ssize_t write(void* cookie, const char* data, size_t size)
-    {
-        Sink& sink = *static_cast<Sink*>(cookie);
-        try {
-            sink.text.append(data, size);
-        } catch (const std::bad_alloc&) {
-            sink.failed = true;
-            errno = ENOMEM;
-            return 0; // fewer bytes than asked mark the stream failed
-        }
-        return ssize_t(size);
-    }
-    // Only the place at the end, where the stream stands, is known: ftell
-    // asks for it.
-    static int seek(void* cookie, off64_t* offset, int whence)
-    {
-        const off64_t end = off64_t(static_cast<Sink*>(cookie)->text.size());
-        const off64_t at = whence == SEEK_SET ? *offset : end + *offset;
-        if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) {
-            errno = EINVAL;
-            return -1;
-        }
-        if (at != end) {
-            errno = ESPIPE;
-            return -1;
-        }
-        *offset = at;
-        return 0;
-    }
-};
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Links followed before the system gives up with ELOOP.
-constexpr int kMaxLinks = 40;
-
-std::atomic<std::uint32_t> tempCounter{0};
-
-// A hidden name of fixed length, drawn from the process and a counter.
-std::string tempName()
-{
-    std::uint32_t n = std::uint32_t(::getpid()) * 0x9E3779B1u + tempCounter++ * 0x85EBCA77u;
-    n ^= n >> 15;
-    char name[16];
-    std::snprintf(name, sizeof name, ".pvx%08x", unsigned(n));
-    return name;
-}
+// The rename may not replace the target; it is written in place instead.
+constexpr int kRenameRefused = -1;
 
 // The folder that holds path: its parent, or "." for a bare name.
 std::string folderOf(const std::string& path)
@@ -81,97 +32,79 @@ std::string folderOf(const std::string& path)
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// Follows path's symbolic links as opening it would: target is the name
-// they end at, which need not exist. Each relative link is read in the real
-// folder of the link that holds it, so the way stays as long as the folders
-// are deep. throughProc is set when a link on the way lies under /proc (a
-// descriptor's name such as /dev/stdout): its text names the file that the
-// descriptor holds open, which a new file would not replace for the holder.
-// 0, or why the links cannot be followed (ELOOP for a loop, ENAMETOOLONG).
-int followLinks(const std::string& path, std::string& target, bool& throughProc)
+// A new file in folder under a hidden random name of fixed length, made
+// with O_EXCL, so that no file of that name is ever taken over and names
+// made in advance cannot make every attempt fail; 0666 less the umask (and
+// the folder's default ACL), as for any new file. The descriptor, or -1
+// with errno.
+int makeTemporary(const std::string& folder, std::string& temp)
 {
-    throughProc = false;
-    std::string at = path;
-    for (int links = 0;; ++links) {
-        struct stat st;
-        const bool found = ::lstat(at.c_str(), &st) == 0;
-        if (!found && errno != ENOENT)
-            return errno;
-        if (!found || !S_ISLNK(st.st_mode)) {
-            target = at;
-            return 0;
-        }
-        if (links == kMaxLinks)
-            return ELOOP;
-        std::string to(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(at.c_str(), &to[0], to.size());
-        if (n < 0)
-            return errno;
-        if (n >= PATH_MAX)
-            return ENAMETOOLONG;
-        to.resize(std::size_t(n));
-        char* real = ::realpath(folderOf(at).c_str(), nullptr);
-        if (!real)
-            return errno;
-        const std::string folder = real;
-        std::free(real);
-        if (folder == "/proc" || folder.compare(0, 6, "/proc/") == 0)
-            throughProc = true;
-        at = fs::path(to).is_absolute() ? to : (fs::path(folder) / to).string();
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[8];
+        if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
+            return -1;
+        temp = folder + "/.pvx";
+        for (unsigned char r : random)
+            temp += letters[r % (sizeof letters - 1)];
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
+    return -1;
 }
 
-using Attributes = std::vector<std::pair<std::string, std::string>>;
+// The opened file's own name, the system's (links followed), accepted only
+// when it still names that very file; false when it has none (deleted,
+// longer than a path may be, no /proc).
+bool nameOf(int fd, std::string& name)
+{
+    char link[PATH_MAX];
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(proc.c_str(), link, sizeof link);
+    if (n <= 0 || n >= ssize_t(sizeof link) || link[0] != '/')
+        return false;
+    name.assign(link, std::size_t(n));
+    struct stat opened, named;
+    return ::fstat(fd, &opened) == 0 && ::stat(name.c_str(), &named) == 0
+        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
 
-// The extended attributes, names with values, through list and get (the
-// descriptor's or the path's calls). False when they cannot be read; a file
+// Whether the caller's name leads to the file through a descriptor's name
+// (/dev/stdout, /proc/self/fd/1, a link to one) or lies under /dev or /proc:
+// such a file is one that a descriptor holds, and a new file would not
+// replace it for the holder. The system tells a way through a descriptor's
+// name apart; where it cannot, the name itself is judged.
+bool isDescriptorsName(const std::string& path)
+{
+    open_how how{};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_MAGICLINKS;
+    const int fd = int(::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how));
+    if (fd < 0 && errno == ELOOP)
+        return true;
+    if (fd >= 0)
+        ::close(fd);
+    std::error_code ec;
+    const std::string name = fs::absolute(path, ec).lexically_normal().string();
+    return !ec && (name.rfind("/dev/", 0) == 0 || name.rfind("/proc/", 0) == 0);
+}
+
+// Whether the file has any extended attribute (an ACL, a tag); a file
 // system without them gives none.
-template <class List, class Get> bool readAttributes(List list, Get get, Attributes& out)
-{
-    out.clear();
-    ssize_t size = list(nullptr, 0);
-    if (size < 0)
-        return errno == ENOTSUP;
-    std::string names(std::size_t(size), '\0');
-    size = list(&names[0], names.size());
-    if (size < 0)
-        return false;
-    names.resize(std::size_t(size));
-    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
-        const std::string name = names.c_str() + at;
-        ssize_t length = get(name.c_str(), nullptr, 0);
-        if (length < 0)
-            return false;
-        std::string value(std::size_t(length), '\0');
-        length = get(name.c_str(), &value[0], value.size());
-        if (length < 0)
-            return false;
-        value.resize(std::size_t(length));
-        out.emplace_back(name, value);
-    }
-    std::sort(out.begin(), out.end());
-    return true;
-}
+bool hasAttributes(int fd) { return ::flistxattr(fd, nullptr, 0) > 0; }
 
-// Whether the new file (fd) is the old one's own: its owner, its group and
-// its extended attributes.
-bool sameIdentity(int fd, const struct stat& old, const std::string& oldPath)
+// An append-only folder takes new files but lets none be replaced, renamed
+// or removed. A file system that keeps no such flags has none set.
+bool folderIsAppendOnly(const std::string& folder)
 {
-    struct stat made;
-    if (::fstat(fd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid)
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    Attributes mine, theirs;
-    return readAttributes(
-               [fd](char* b, size_t n) { return ::flistxattr(fd, b, n); },
-               [fd](const char* name, void* b, size_t n) { return ::fgetxattr(fd, name, b, n); },
-               mine)
-        && readAttributes(
-               [&oldPath](char* b, size_t n) { return ::listxattr(oldPath.c_str(), b, n); },
-               [&oldPath](const char* name, void* b, size_t n) {
-                   return ::getxattr(oldPath.c_str(), name, b, n);
-               },
-               theirs)
-        && mine == theirs;
+    int flags = 0;
+    const bool appendOnly = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
+    ::close(fd);
+    return appendOnly;
 }
 
 // After a rename, so that the new name survives a crash too. A folder that
@@ -185,22 +118,8 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
-// Whether the folder lets a file be renamed over another: an append-only
-// folder takes new files but lets none be replaced or removed. A file
-// system that keeps no such flags has none set.
-bool folderIsAppendOnly(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    const bool appendOnly = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
-    ::close(fd);
-    return appendOnly;
-}
-
 // The whole text into fd; 0, or the reason of the write that failed.
-int writeAll(int fd, const std::string& text)
+int writeAll(int fd, std::string_view text)
 {
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -213,14 +132,28 @@ int writeAll(int fd, const std::string& text)
     return 0;
 }
 
-// Syncs fd when it is a regular file (a device or a pipe has nothing to
-// sync); 0, or the reason. A file system without syncs has none to fail.
-int syncFile(int fd)
+// Syncs fd; 0, or the reason. A file system without syncs has none to fail.
+int syncFile(int fd) { return ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0; }
+
+// The text over what fd holds, from the start. A regular file has its room
+// reserved first (within the file-size limit, and on the disk where the
+// file system can), so that a text that would not fit fails before the old
+// one is touched; then it is cut to the text's length and synced.
+int writeOver(int fd, std::string_view text)
 {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return 0;
-    return ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0;
+        return writeAll(fd, text);
+    rlimit limit;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && text.size() > limit.rlim_cur)
+        return EFBIG;
+    if (!text.empty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(text.size())) != 0
+        && errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    if (const int reason = writeAll(fd, text))
+        return reason;
+    return ::ftruncate(fd, off_t(text.size())) != 0 ? errno : syncFile(fd);
 }
 
 } // namespace
@@ -233,74 +166,17 @@ void ReplacingFile::fail(int reason)
 
 ReplacingFile::ReplacingFile(const std::string& path) : m_path(path)
 {
-    if (const int reason = openFile()) {
-        discard();
-        fail(reason);
+    // Opening the name lets the system follow its links as fopen does and
+    // give its own answer; a name not there yet is made in finish().
+    m_fd = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (m_fd < 0 && (path.empty() || errno != ENOENT)) {
+        fail(path.empty() ? ENOENT : errno);
         return;
     }
-    makeStream();
-}
-
-int ReplacingFile::openFile()
-{
-    if (m_path.empty())
-        return ENOENT;
-    struct stat old;
-    const bool exists = ::stat(m_path.c_str(), &old) == 0;
-    // A loop, a folder that may not be searched, a name that is no folder:
-    // opening the name gives the system's own answer. A device or a pipe is
-    // written through the name itself.
-    if ((!exists && errno != ENOENT) || (exists && !S_ISREG(old.st_mode)))
-        return openInPlace();
-    // A name that ends in a slash names a folder: the system's answer.
-    if (m_path.back() == '/')
-        return openInPlace();
-    bool throughProc = false;
-    const int reason = followLinks(m_path, m_target, throughProc);
-    // Where the links lead through a descriptor's name, where their way is
-    // longer than one name may be, and for a file that has no name left
-    // (deleted, still open), the system follows them as it opens the name.
-    if (throughProc || reason == ENAMETOOLONG || (exists && old.st_nlink == 0))
-        return openInPlace();
-    if (reason != 0)
-        return reason;
-    // Links to a name that ends in a slash: the system's answer too.
-    if (m_target.back() == '/')
-        return openInPlace();
-    // A rename would replace a file that may not be written.
-    if (exists && ::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0)
-        return errno;
-    const std::string folder = folderOf(m_target);
-    // A new file would leave the other names with the old text; an
-    // append-only folder lets no file be renamed over another, nor the
-    // temporary file be removed.
-    if ((exists && old.st_nlink > 1) || folderIsAppendOnly(folder))
-        return openInPlace();
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temp = (fs::path(folder) / tempName()).string();
-        // 0666 less the umask, as for a new file made by fopen.
-        m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (m_fd < 0) {
-        const int made = errno;
-        m_temp.clear();
-        // The folder takes no new file (or none of that long a name), but
-        // the file itself may be written.
-        if (made == EACCES || made == EPERM || made == ENAMETOOLONG)
-            return openInPlace();
-        return made;
-    }
-    if (exists) {
-        if (::fchmod(m_fd, old.st_mode & 01777) != 0)
-            return errno;
-        if (!sameIdentity(m_fd, old, m_target)) {
-            discard();
-            return openInPlace();
-        }
-    }
-    return 0;
+    m_opened = m_fd >= 0;
+    m_file = ::open_memstream(&m_text, &m_size);
+    if (!m_file)
+        fail(errno);
 }
 
 ReplacingFile::~ReplacingFile()
@@ -308,89 +184,10 @@ ReplacingFile::~ReplacingFile()
     const int saved = errno;
     if (m_file)
         std::fclose(m_file);
-    discard();
-    errno = saved;
-}
-
-void ReplacingFile::makeStream()
-{
-    m_sink = std::make_unique<Sink>();
-    m_file = ::fopencookie(m_sink.get(), "w", {nullptr, &Sink::write, &Sink::seek, nullptr});
-    if (!m_file) {
-        const int reason = errno;
-        discard();
-        fail(reason);
-        return;
-    }
-    m_opened = true;
-}
-
-int ReplacingFile::openInPlace()
-{
-    // Through the caller's name, whose links the system follows as fopen
-    // does. Neither emptied nor made here: a writer that is not finished
-    // leaves the file as it was, or absent; a file not there yet is made by
-    // writeInPlace.
-    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
-    return m_fd < 0 && errno != ENOENT ? errno : 0;
-}
-
-void ReplacingFile::discard()
-{
+    std::free(m_text);
     if (m_fd >= 0)
         ::close(m_fd);
-    m_fd = -1;
-    if (!m_temp.empty())
-        ::unlink(m_temp.c_str());
-    m_temp.clear();
-}
-
-int ReplacingFile::writeInPlace()
-{
-    if (m_fd < 0) {
-        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (m_fd < 0) {
-            m_opened = false;
-            return errno;
-        }
-    }
-    struct stat st;
-    if (::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(m_fd, 0) != 0)
-        return errno;
-    if (const int reason = writeAll(m_fd, m_sink->text))
-        return reason;
-    if (const int reason = syncFile(m_fd))
-        return reason;
-    const int fd = m_fd;
-    m_fd = -1;
-    return ::close(fd) != 0 ? errno : 0;
-}
-
-int ReplacingFile::replace()
-{
-    int reason = writeAll(m_fd, m_sink->text);
-    if (reason == 0)
-        reason = syncFile(m_fd);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0 && reason == 0)
-        reason = errno;
-    if (reason != 0)
-        return reason;
-    if (std::rename(m_temp.c_str(), m_target.c_str()) == 0) {
-        m_temp.clear();
-        // On the disk before the rename; the name too after it. A folder that
-        // cannot be opened or synced leaves the file in place all the same.
-        syncFolder(folderOf(m_target));
-        return 0;
-    }
-    reason = errno;
-    discard();
-    // A target that the rename may not replace (a file mounted over, one on
-    // another file system) is written in place.
-    if (reason != EBUSY && reason != EXDEV && reason != EPERM)
-        return reason;
-    return writeInPlace();
+    errno = saved;
 }
 
 bool ReplacingFile::finish()
@@ -399,19 +196,98 @@ bool ReplacingFile::finish()
         errno = m_error ? m_error : EBADF;
         return false;
     }
-    int reason = 0;
-    if (std::fflush(m_file) != 0 || std::ferror(m_file) || m_sink->failed)
-        reason = m_sink->failed ? ENOMEM : errno ? errno : EIO;
-    std::fclose(m_file);
-    m_file = nullptr;
+    // Memory that ran out is the one failure of a stream into memory.
+    const bool held = !std::ferror(m_file);
+    int reason = std::fclose(std::exchange(m_file, nullptr)) == 0 && held ? 0 : ENOMEM;
     if (reason == 0)
-        reason = m_temp.empty() ? writeInPlace() : replace();
-    discard();
+        reason = m_fd >= 0 ? writeOpened() : writeNew();
+    if (m_fd >= 0)
+        ::close(std::exchange(m_fd, -1)); // replaced: the old file is done with
     if (reason != 0) {
         fail(reason);
         return false;
     }
     return true;
+}
+
+int ReplacingFile::writeOpened()
+{
+    struct stat st;
+    std::string name;
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || hasAttributes(m_fd)
+        || isDescriptorsName(m_path) || !nameOf(m_fd, name) || folderIsAppendOnly(folderOf(name)))
+        return writeInPlace();
+    std::string temp;
+    const int fd = makeTemporary(folderOf(name), temp);
+    if (fd < 0)
+        return writeInPlace(); // the folder takes no new file
+    struct stat made;
+    if (::fchmod(fd, st.st_mode & 01777) != 0 || ::fstat(fd, &made) != 0 || made.st_uid != st.st_uid
+        || made.st_gid != st.st_gid || hasAttributes(fd)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return writeInPlace();
+    }
+    const int reason = replace(fd, temp, name);
+    return reason == kRenameRefused ? writeInPlace() : reason;
+}
+
+int ReplacingFile::writeNew()
+{
+    const std::string folder = folderOf(m_path);
+    struct stat st;
+    // A link names the file to make; a name that ends in a slash gets the
+    // system's answer; an append-only folder would keep a temporary file.
+    if ((::lstat(m_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) || m_path.back() == '/'
+        || folderIsAppendOnly(folder))
+        return makeThroughName();
+    std::string temp;
+    const int fd = makeTemporary(folder, temp);
+    if (fd < 0)
+        return makeThroughName(); // the system's reason, or a name made in place
+    m_opened = true;
+    const int reason = replace(fd, temp, m_path);
+    return reason == kRenameRefused ? makeThroughName() : reason;
+}
+
+int ReplacingFile::makeThroughName()
+{
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return errno;
+    m_opened = true;
+    std::string made;
+    const bool named = nameOf(m_fd, made);
+    const int reason = writeInPlace();
+    if (reason != 0 && named)
+        ::unlink(made.c_str());
+    return reason;
+}
+
+int ReplacingFile::writeInPlace()
+{
+    int reason = writeOver(m_fd, text());
+    if (::close(std::exchange(m_fd, -1)) != 0 && reason == 0)
+        reason = errno;
+    return reason;
+}
+
+int ReplacingFile::replace(int fd, const std::string& temp, const std::string& target)
+{
+    int reason = writeAll(fd, text());
+    if (reason == 0)
+        reason = syncFile(fd);
+    if (::close(fd) != 0 && reason == 0)
+        reason = errno;
+    if (reason == 0) {
+        if (std::rename(temp.c_str(), target.c_str()) == 0) {
+            syncFolder(folderOf(target));
+            return 0;
+        }
+        reason = errno == EBUSY || errno == EXDEV || errno == EPERM ? kRenameRefused : errno;
+    }
+    ::unlink(temp.c_str());
+    return reason;
 }
 
 bool replaceFile(const std::string& path, const std::string& text, WriteFailure* failure)
@@ -427,3 +303,5 @@ bool replaceFile(const std::string& path, const std::string& text, WriteFailure*
     errno = reason;
     return false;
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

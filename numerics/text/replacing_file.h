@@ -1,39 +1,49 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <string>
+#include <string_view>
 
 // The one writer of whole files: the rule-base files, a rules file, the
 // best-forecast file, the older F-transform's dump, a linguistic predictor's
 // values.txt, the predictions files of the two saves and the batch's
 // reports. What the stream takes is held in memory until finish(), so a
 // writer that is never finished (a caller that refuses its own text) leaves
-// the target as it was. Then the file goes one of two ways:
+// the target as it was and makes no file. The target is opened as fopen
+// opens it (the system follows the links: a loop fails with ELOOP, a file
+// that may not be written with EACCES), and the opened file goes one of two
+// ways:
 //
-// - Replaced, whole or not at all: the text goes to a new file beside the
-//   target (same folder, a short hidden name of fixed length, so a target
-//   name as long as the folder allows still works), which is synced and
-//   renamed over the target only when every write, the sync and the close
-//   succeeded; the folder is synced after the rename. A write that fails
-//   part-way (a full disk) leaves what the target held, and no temporary
-//   file behind. The new file gets the permissions of the one it replaces
-//   without its set-id bits, or those of any new file.
-// - Written in place, where a new file would not be the same file or cannot
-//   take the target's place: a target with a second hard link, one whose
-//   owner, group or extended attributes the new file would not get (root
-//   writing a user's file, another user's file in a sticky folder), a
-//   writable target in a folder that takes no new file or lets none be
-//   renamed over it (read-only, append-only), a target that the rename may
-//   not replace (a file mounted over), and a target that is no regular file
-//   (a device, a pipe, /dev/stdout). The writes are checked as for a
-//   replacement, but a failure part-way leaves the target part-written, as
-//   any write in place does.
+// - Replaced, whole or not at all: the text goes to a new file beside it
+//   (same folder, a hidden random name of fixed length made only in
+//   finish(), so a target name as long as the folder allows still works),
+//   which is synced and renamed over the file only when every write, the
+//   sync and the close succeeded; the folder is synced after the rename. A
+//   write that fails part-way (a full disk) leaves what the file held, and
+//   no temporary file behind. The new file gets the permissions of the one
+//   it replaces without its set-id bits, or those of any new file.
+// - Written in place, through the descriptor that was opened, where a new
+//   file would not be the same file or cannot take its place: a file with a
+//   second hard link, one whose owner, group or extended attributes (ACLs
+//   among them) the new file would not get (root writing a user's file,
+//   another user's file in a sticky folder), a file in a folder that takes
+//   no new file or lets none be renamed over it (read-only, append-only), a
+//   file that the rename may not replace (a file mounted over, one that has
+//   no name left), a name under /dev or /proc or one that leads through a
+//   descriptor's name (/dev/stdout, /proc/self/fd/1) and a file that is no
+//   regular file (a device, a pipe). The room for the text is reserved
+//   first (within the file-size limit, and on the disk where the file
+//   system can), so a text that does not fit leaves the old one whole; then
+//   the text is written from the start and the file cut to its length. The
+//   writes are checked as for a replacement, but one that fails part-way
+//   leaves the file part-written.
 //
-// Symbolic links are followed as fopen follows them: the file a link names
-// is written and the link stays, also when that file does not exist yet
-// (it is made); a loop fails with ELOOP. An existing file that may not be
-// written is refused (EACCES).
+// A name not there yet gets a new file in its folder, renamed into place in
+// the same way. A symbolic link to a missing file makes the file it names
+// (through the link, which stays), as does a folder that takes new files
+// but lets none be renamed (append-only); a file made so that could not be
+// written whole is removed again.
 //
 // A log written piece by piece (the batch's "stats.txt", "log.txt") is no
 // whole file and does not come here: it is written in place, and the batch
@@ -50,11 +60,11 @@ struct WriteFailure {
 
 class ReplacingFile {
 public:
-    // Opens the temporary file, or the target when it is written in place
-    // (without emptying it yet); stream() is NULL when that failed, with
-    // errno the reason.
+    // Opens the target for writing when it exists (without emptying it);
+    // stream() is NULL when that failed, with errno the reason. A name that
+    // does not exist yet is made in finish().
     explicit ReplacingFile(const std::string& path);
-    // An unfinished file is removed; path stays as it was.
+    // An unfinished file leaves path as it was.
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -74,23 +84,21 @@ public:
     WriteFailure failure() const { return WriteFailure{m_path, m_opened, m_error}; }
 
 private:
-    struct Sink; // the text the stream took
-
+    std::string_view text() const { return {m_text, m_size}; }
     void fail(int reason);
-    int openFile();
-    int openInPlace();
-    void makeStream();
-    int writeInPlace();
-    int replace();
-    void discard();
+    // Each gives 0 or the reason of the first step that failed.
+    int writeOpened();     // the target opened: replaced or written in place
+    int writeNew();        // a name not there yet: a new file renamed into place
+    int makeThroughName(); // the file made through the caller's name, in place
+    int writeInPlace();    // through m_fd, which it closes
+    int replace(int fd, const std::string& temp, const std::string& target);
 
-    std::string m_path;   // as the caller named it
-    std::string m_target; // the file replaced: path with its links followed
-    std::string m_temp;   // empty when writing in place or when done
-    int m_fd = -1;        // the temporary file, or the target written in place
-    std::FILE* m_file = nullptr;
-    std::unique_ptr<Sink> m_sink;
-    bool m_opened = false; // the file written was opened (set again if it must be reopened)
+    std::string m_path;          // as the caller named it
+    int m_fd = -1;               // the target opened (or made in place); -1 while there is none
+    std::FILE* m_file = nullptr; // writes into m_text (malloc'd, freed here)
+    char* m_text = nullptr;
+    std::size_t m_size = 0;
+    bool m_opened = false; // the target, the temporary file or the file made was opened
     int m_error = 0;
 };
 
@@ -98,3 +106,8 @@ private:
 // written; otherwise false with errno saying why (and *failure set when
 // given), path keeping what it held.
 bool replaceFile(const std::string& path, const std::string& text, WriteFailure* failure = nullptr);
+
+// Lets a write past the file-size limit fail with EFBIG ("File too large"),
+// which the writers report, instead of ending the process with SIGXFSZ. The
+// program and the tools that write files call it when they start.
+void ignoreFileSizeSignal();

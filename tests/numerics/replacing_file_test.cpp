@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include "support/case_skips.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
@@ -163,9 +165,14 @@ TEST(ReplacingFileTest, TheFileKeepsItsLinksAndAttributes)
     EXPECT_EQ(statOf(setId).st_mode & 07777, 0750u);
 
     const std::string tagged = dir.write("tagged.txt", "old\n");
-    if (::setxattr(tagged.c_str(), "user.palvex", "tag", 3, 0) != 0)
-        GTEST_SKIP() << "the temporary folder takes no extended attributes: "
-                     << std::strerror(errno);
+    if (::setxattr(tagged.c_str(), "user.palvex", "tag", 3, 0) != 0) {
+        testsupport::CaseSkips skips;
+        skips.skip("extended attributes",
+                   std::string("the temporary folder takes none: ") + std::strerror(errno));
+        skips.ran(); // the hard link and the set-id bits
+        skips.report();
+        return;
+    }
     const ino_t inode = statOf(tagged).st_ino;
     ASSERT_TRUE(replaceFile(tagged, "new\n"));
     EXPECT_EQ(dir.read("tagged.txt"), "new\n");
@@ -211,9 +218,12 @@ TEST(ReplacingFileTest, WritableFileInAFolderThatTakesNoNewOneIsWrittenInPlace)
         {"read-only", fs::perms(0555), kNobody, false},
         {"sticky", fs::perms(01777), kDaemon, true},
     };
+    testsupport::CaseSkips skips;
     for (const Case& c : cases) {
-        if (c.otherOwner && !root)
-            GTEST_SKIP() << "giving a file another owner needs root";
+        if (c.otherOwner && !root) {
+            skips.skip(c.folder, "giving a file another owner needs root");
+            continue;
+        }
         const fs::path folder = dir.path() / c.folder;
         fs::create_directory(folder);
         const std::string path = (folder / "file.txt").string();
@@ -228,13 +238,20 @@ TEST(ReplacingFileTest, WritableFileInAFolderThatTakesNoNewOneIsWrittenInPlace)
             ? asUser(c.writer, c.writer, [&] { return replaced(path, "new\n"); })
             : replaced(path, "new\n");
         fs::permissions(folder, fs::perms(0755)); // so that the folder can be removed
-        if (result < 0)
-            GTEST_SKIP() << "this system lets no process take uid " << c.writer;
+        if (result < 0) {
+            skips.skip(c.folder,
+                       "this system lets no process take uid " + std::to_string(c.writer));
+            continue;
+        }
+        skips.ran();
         EXPECT_EQ(result, 0) << c.folder << ": " << std::strerror(result);
         EXPECT_EQ(dir.read(std::string(c.folder) + "/file.txt"), "new\n") << c.folder;
         EXPECT_EQ(statOf(path).st_uid, owner) << c.folder;
         EXPECT_EQ(entries(folder), 1) << c.folder;
     }
+    if (skips.noneRan())
+        GTEST_SKIP() << skips.text();
+    skips.report();
 }
 
 // Links are followed as fopen follows them: a link to a missing file makes
@@ -386,11 +403,12 @@ TEST(ReplacingFileTest, TargetsThatNoRenameMayReplaceAreWrittenInPlace)
     if (::geteuid() != 0)
         GTEST_SKIP() << "mounting a file and marking a folder append-only need root";
     testsupport::ScratchDir dir("replacing_no_rename");
-    std::string skipped;
+    testsupport::CaseSkips skips;
 
     const std::string shown = dir.write("shown.txt", "old\n");
     const std::string source = dir.write("source.txt", "source\n");
     if (::mount(source.c_str(), shown.c_str(), nullptr, MS_BIND, nullptr) == 0) {
+        skips.ran();
         const bool written = replaceFile(shown, "new\n");
         const int reason = errno;
         const std::string text = dir.read("shown.txt");
@@ -400,7 +418,7 @@ TEST(ReplacingFileTest, TargetsThatNoRenameMayReplaceAreWrittenInPlace)
         EXPECT_EQ(dir.read("source.txt"), "new\n");
         EXPECT_EQ(entries(dir.path()), 2);
     } else {
-        skipped += std::string("mount: ") + std::strerror(errno) + "; ";
+        skips.skip("file mounted over", std::string("mount: ") + std::strerror(errno));
     }
 
     const fs::path folder = dir.path() / "append-only";
@@ -408,6 +426,7 @@ TEST(ReplacingFileTest, TargetsThatNoRenameMayReplaceAreWrittenInPlace)
     const std::string kept = (folder / "file.txt").string();
     std::ofstream(kept) << "old\n";
     if (setFolderFlags(folder, FS_APPEND_FL)) {
+        skips.ran();
         const bool written = replaceFile(kept, "new\n");
         const int reason = errno;
         const bool made = replaceFile((folder / "made.txt").string(), "made\n");
@@ -426,10 +445,11 @@ TEST(ReplacingFileTest, TargetsThatNoRenameMayReplaceAreWrittenInPlace)
         EXPECT_EQ(dir.read("append-only/made.txt"), "made\n");
         EXPECT_EQ(left, 2);
     } else {
-        skipped += std::string("append-only folder: ") + std::strerror(errno);
+        skips.skip("append-only folder", std::strerror(errno));
     }
-    if (!skipped.empty())
-        GTEST_SKIP() << skipped;
+    if (skips.noneRan())
+        GTEST_SKIP() << skips.text();
+    skips.report();
 }
 
 // A text longer than the stream's buffer fails with the failing write's
@@ -450,4 +470,115 @@ TEST(ReplacingFileTest, AFailureGivesTheWritesOwnReason)
     errno = 0;
     EXPECT_FALSE(replaceFile("/dev/full", text));
     EXPECT_EQ(errno, ENOSPC);
+}
+
+// The new file is made only when the text is complete: while a caller
+// composes its text (a rule base, a dump), the folder holds what it held,
+// so a writer ended meanwhile leaves nothing behind.
+TEST(ReplacingFileTest, NoNewFileIsMadeBeforeFinish)
+{
+    testsupport::ScratchDir dir("replacing_late");
+    const std::string old = dir.write("old.txt", "old\n");
+    for (const std::string& path : {old, (dir.path() / "fresh.txt").string()}) {
+        ReplacingFile file(path);
+        ASSERT_NE(file.stream(), nullptr) << path;
+        std::fputs("new\n", file.stream());
+        EXPECT_EQ(entries(dir.path()), 1) << path;
+        ASSERT_TRUE(file.finish()) << path << ": " << std::strerror(errno);
+    }
+    EXPECT_EQ(dir.read("old.txt"), "new\n");
+    EXPECT_EQ(dir.read("fresh.txt"), "new\n");
+    EXPECT_EQ(entries(dir.path()), 2);
+}
+
+// Another user of a shared folder who makes in advance the names that a
+// writer would draw from its process id and a counter makes no write fail
+// with "File exists", and none of those files is taken over.
+TEST(ReplacingFileTest, NamesMadeInAdvanceMakeNoWriteFail)
+{
+    testsupport::ScratchDir dir("replacing_taken");
+    const std::string old = dir.write("old.txt", "old\n");
+    const std::uint32_t pid = std::uint32_t(::getpid());
+    for (std::uint32_t counter = 0; counter < 4096; ++counter) {
+        std::uint32_t n = pid * 0x9E3779B1u + counter * 0x85EBCA77u;
+        n ^= n >> 15;
+        char name[16];
+        std::snprintf(name, sizeof name, ".pvx%08x", unsigned(n));
+        dir.write(name, "");
+    }
+    const long taken = entries(dir.path());
+    EXPECT_TRUE(replaceFile(old, "new\n")) << std::strerror(errno);
+    EXPECT_TRUE(replaceFile((dir.path() / "fresh.txt").string(), "new\n")) << std::strerror(errno);
+    EXPECT_EQ(dir.read("old.txt"), "new\n");
+    EXPECT_EQ(dir.read("fresh.txt"), "new\n");
+    EXPECT_EQ(entries(dir.path()), taken + 1);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        if (entry.path().filename().string().rfind(".pvx", 0) == 0) {
+            EXPECT_EQ(entry.file_size(), 0u) << entry.path();
+        }
+    }
+}
+
+// A text that finds no room (a full file system, the file-size limit)
+// fails with the system's reason and leaves the old text whole: a file
+// written in place (here one with a second hard link) has its room
+// reserved before the old text is touched, and a replaced one leaves no
+// temporary file.
+TEST(ReplacingFileTest, ATextThatFindsNoRoomKeepsTheOldText)
+{
+    testsupport::ScratchDir dir("replacing_no_room");
+    testsupport::CaseSkips skips;
+    const fs::path disk = dir.path() / "disk";
+    fs::create_directory(disk);
+    struct Unmount {
+        fs::path at;
+        ~Unmount()
+        {
+            if (!at.empty())
+                ::umount2(at.c_str(), MNT_DETACH);
+        }
+    } unmount;
+    if (::geteuid() != 0)
+        skips.skip("full file system", "mounting a small file system needs root");
+    else if (::mount("palvex", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        skips.skip("full file system", std::string("tmpfs: ") + std::strerror(errno));
+    else
+        unmount.at = disk;
+    struct Case {
+        const char* what;
+        bool full; // else the file-size limit
+        bool linked;
+    };
+    const Case cases[] = {
+        {"full, replaced", true, false}, // first: a failed write in place may fill the disk
+        {"full, in place", true, true},
+        {"limit, replaced", false, false},
+        {"limit, in place", false, true},
+    };
+    const std::string text(256 * 1024, 'x');
+    for (const Case& c : cases) {
+        if (c.full && unmount.at.empty())
+            continue;
+        skips.ran();
+        const fs::path folder = (c.full ? disk : dir.path()) / c.what;
+        fs::create_directory(folder);
+        std::ofstream(folder / "file.txt") << "old\n";
+        if (c.linked)
+            fs::create_hard_link(folder / "file.txt", folder / "other name.txt");
+        errno = 0;
+        bool written = false;
+        if (c.full) {
+            written = replaceFile((folder / "file.txt").string(), text);
+        } else {
+            testsupport::FileSizeLimit limit(1000);
+            written = replaceFile((folder / "file.txt").string(), text);
+        }
+        const int reason = errno;
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_EQ(reason, c.full ? ENOSPC : EFBIG) << c.what << ": " << std::strerror(reason);
+        const std::string kept = dir.read(fs::relative(folder / "file.txt", dir.path()).string());
+        EXPECT_TRUE(kept == "old\n") << c.what << ": " << kept.size() << " bytes";
+        EXPECT_EQ(entries(folder), c.linked ? 2 : 1) << c.what;
+    }
+    skips.report();
 }
