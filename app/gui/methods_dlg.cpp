@@ -372,7 +372,7 @@ void MethodsDlg::startComputation()
     // The theme's dark label hardly reads on red; white does, also for
     // eyes that see red dark.
     WxButtonRecompute->SetForegroundColour(*wxWHITE);
-    stopWatch.Start(0);
+    started = clock();
 }
 
 void MethodsDlg::endComputation()
@@ -405,13 +405,19 @@ void MethodsDlg::setGauge(int current, int total)
 {
     showProgress(
         current, total,
-        palvex::app::time_text(stopWatch.Time(), current, total, palvex::app::working_set_bytes()));
+        palvex::app::time_text(elapsedMs(), current, total, palvex::app::working_set_bytes()));
 }
 
 void MethodsDlg::setSearchGauge(int current, int total)
 {
     showProgress(current, total,
-                 palvex::app::search_time_text(stopWatch.Time(), palvex::app::working_set_bytes()));
+                 palvex::app::search_time_text(elapsedMs(), palvex::app::working_set_bytes()));
+}
+
+long MethodsDlg::elapsedMs() const
+{
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock() - started).count());
 }
 
 void MethodsDlg::showProgress(int current, int total, const std::string& time)

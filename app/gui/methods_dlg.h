@@ -7,7 +7,6 @@
 #include "app/core/computation_state.h"
 
 #include <wx/dialog.h>
-#include <wx/stopwatch.h>
 
 #include <chrono>
 #include <functional>
@@ -41,7 +40,7 @@ public:
     // Copies every control into the record, clears the stop request and
     // returns the record.
     norva::data::Settings* getSettings();
-    // "Stop" on red, stop-watch from 0; and back to "Recompute" on light
+    // "Stop" on red, the time from 0; and back to "Recompute" on light
     // grey. When the main window was asked to close meanwhile, it closes
     // now.
     void startComputation();
@@ -56,9 +55,10 @@ public:
     // after a click on Stop is the second half of a double click and does
     // nothing.
     std::chrono::milliseconds doubleClickTime() const;
-    // The clock that times the clicks on the button: steady_clock unless
-    // set (tests set their own, so that they wait on no real interval); an
-    // empty function sets steady_clock again.
+    // The clock that times the clicks on the button and the computation
+    // for the progress display: steady_clock unless set (tests set their
+    // own, so that they wait on no real interval); an empty function sets
+    // steady_clock again.
     using Clock = std::function<palvex::app::ComputationState::Clock::time_point()>;
     void setClock(Clock now);
 
@@ -131,11 +131,13 @@ private:
     wxWindow* control(int id) const;
     // The gauge, the count of variants and the time label.
     void showProgress(int current, int total, const std::string& time);
+    // Milliseconds since the computation started.
+    long elapsedMs() const;
 
     GUISettings* settings;
-    wxStopWatch stopWatch;
     palvex::app::ComputationState state;
     Clock clock = palvex::app::ComputationState::Clock::now;
+    palvex::app::ComputationState::Clock::time_point started = clock();
 
     wxPanel* WxPanel1 = nullptr;
     wxButton* WxButtonRecompute = nullptr;

@@ -162,9 +162,10 @@ struct StandIn {
 // evaluation left it. Each try may train a model on the whole series: after
 // each one the search reports its progress and lets the window handle its
 // events, as the evaluation does, and a stop asked for meanwhile ends it. A
-// stop that ended the evaluation (evaluated variants of the list) ends it
-// before its first try. The stop request stays for the caller (a batch then
-// takes no further file).
+// stop that ended the evaluation ends it before its first try. The stop
+// request stays for the caller (a batch then takes no further file). Once
+// the search has shown its progress, the gauge shows again the last of the
+// `evaluated` variants that the evaluation took.
 StandIn find_stand_in(const SerieAnalyzer& list, const Predictor& best, const doubleVector& data,
                       unsigned f, std::size_t evaluated, Settings& settings, doubleVector& forecast)
 {

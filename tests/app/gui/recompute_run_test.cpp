@@ -240,6 +240,7 @@ TEST_F(RecomputeRunTest, StopEndsTheSearchForAVariantThatCanForecast)
     EXPECT_EQ(gauge->GetRange(), 784);
     EXPECT_EQ(searchTime.Find("(est.)"), wxNOT_FOUND) << searchTime;
     EXPECT_NE(searchTime.Find("s (stand-in search), Mem: "), wxNOT_FOUND) << searchTime;
+    EXPECT_LE(time->GetTextExtent(searchTime).x, time->GetSize().x) << searchTime;
     // The search ended after the variant in hand; then the gauge shows the
     // evaluation's end again.
     for (std::size_t i = stopSeen; i < seen.size(); ++i) {
