@@ -26,6 +26,12 @@ std::string time_text(long elapsedMs, int current, int total, unsigned long memo
         + "Mem: " + std::to_string(memoryBytes) + " ";
 }
 
+std::string search_time_text(long elapsedMs, unsigned long memoryBytes)
+{
+    const long long sec = static_cast<std::int32_t>(elapsedMs) / 1000;
+    return std::to_string(sec) + "s (stand-in search), Mem: " + std::to_string(memoryBytes) + " ";
+}
+
 unsigned long working_set_bytes()
 {
     std::ifstream statm("/proc/self/statm");

@@ -13,6 +13,12 @@ void GUISettings::setGauge(int current, int total)
         frame->methodsDialog()->setGauge(current, total);
 }
 
+void GUISettings::setSearchGauge(int current, int total)
+{
+    if (frame && frame->methodsDialog())
+        frame->methodsDialog()->setSearchGauge(current, total);
+}
+
 void GUISettings::watchGUI()
 {
     if (wxTheApp)

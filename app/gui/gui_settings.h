@@ -14,6 +14,9 @@ public:
 
     // Shows the progress in the frame's methods dialog.
     void setGauge(int current, int total) override;
+    // The search for a stand-in's progress, shown without the evaluation's
+    // time estimate.
+    void setSearchGauge(int current, int total) override;
     // Handles the window events that are waiting (the Stop button above
     // all); idle processing does not run.
     void watchGUI() override;

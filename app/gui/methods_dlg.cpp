@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using palvex::app::ControlDef;
@@ -371,7 +372,7 @@ void MethodsDlg::startComputation()
     // The theme's dark label hardly reads on red; white does, also for
     // eyes that see red dark.
     WxButtonRecompute->SetForegroundColour(*wxWHITE);
-    stopWatch.Start(0);
+    started = clock();
 }
 
 void MethodsDlg::endComputation()
@@ -402,12 +403,30 @@ void MethodsDlg::endComputation()
 
 void MethodsDlg::setGauge(int current, int total)
 {
+    showProgress(
+        current, total,
+        palvex::app::time_text(elapsedMs(), current, total, palvex::app::working_set_bytes()));
+}
+
+void MethodsDlg::setSearchGauge(int current, int total)
+{
+    showProgress(current, total,
+                 palvex::app::search_time_text(elapsedMs(), palvex::app::working_set_bytes()));
+}
+
+long MethodsDlg::elapsedMs() const
+{
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock() - started).count());
+}
+
+void MethodsDlg::showProgress(int current, int total, const std::string& time)
+{
     const int range = std::max(total, 1);
     WxGauge1->SetRange(range);
     WxGauge1->SetValue(std::clamp(current, 0, range));
     WxStaticTextPreds->SetLabel(palvex::app::predictors_text(current, total));
-    WxStaticTextTime->SetLabel(
-        palvex::app::time_text(stopWatch.Time(), current, total, palvex::app::working_set_bytes()));
+    WxStaticTextTime->SetLabel(wxString::FromUTF8(time));
     Update();
     // A native gauge places its bar only when the toolkit next lays the
     // window out, after the immediate repaint above, which drew the old bar.
@@ -426,6 +445,11 @@ void MethodsDlg::MethodsDlgActivate(wxActivateEvent& event) { event.Skip(); }
 
 void MethodsDlg::WxCheckBoxSecondClick(wxCommandEvent&) { }
 
+void MethodsDlg::setClock(Clock now)
+{
+    clock = now ? std::move(now) : Clock(palvex::app::ComputationState::Clock::now);
+}
+
 std::chrono::milliseconds MethodsDlg::doubleClickTime() const
 {
     return palvex::app::double_click_time(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC, this));
@@ -437,7 +461,7 @@ void MethodsDlg::WxButtonRecomputeClick(wxCommandEvent&)
         return;
     // A stopped run ends within milliseconds, well before a person's double
     // click on Stop has ended: its second click must not start a new run.
-    const auto now = palvex::app::ComputationState::Clock::now();
+    const auto now = clock();
     if (state.secondClickOfStop(now, doubleClickTime()))
         return;
     if (state.running()) {

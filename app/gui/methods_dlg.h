@@ -7,10 +7,11 @@
 #include "app/core/computation_state.h"
 
 #include <wx/dialog.h>
-#include <wx/stopwatch.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
+#include <string>
 
 class GUISettings;
 class wxButton;
@@ -39,7 +40,7 @@ public:
     // Copies every control into the record, clears the stop request and
     // returns the record.
     norva::data::Settings* getSettings();
-    // "Stop" on red, stop-watch from 0; and back to "Recompute" on light
+    // "Stop" on red, the time from 0; and back to "Recompute" on light
     // grey. When the main window was asked to close meanwhile, it closes
     // now.
     void startComputation();
@@ -54,13 +55,21 @@ public:
     // after a click on Stop is the second half of a double click and does
     // nothing.
     std::chrono::milliseconds doubleClickTime() const;
+    // The clock that times the clicks on the button and the computation
+    // for the progress display: steady_clock unless set (tests set their
+    // own, so that they wait on no real interval); an empty function sets
+    // steady_clock again.
+    using Clock = std::function<palvex::app::ComputationState::Clock::time_point()>;
+    void setClock(Clock now);
 
     // Puts the dialog at its place beside the main window, moved as little
     // as needed to lie within `area` (screen pixels).
     void placeWithin(const wxRect& area);
 
-    // Progress after variant `current` (from 0) of `total`.
+    // Progress after variant `current` (from 0) of `total`; the same in the
+    // search for a stand-in, without the evaluation's time estimate.
     void setGauge(int current, int total);
+    void setSearchGauge(int current, int total);
     bool getInvState();
 
     void OnClose(wxCloseEvent& event);
@@ -120,10 +129,15 @@ private:
     // The value of an input control, false when it does not exist.
     bool controlValue(int id, int& value) const;
     wxWindow* control(int id) const;
+    // The gauge, the count of variants and the time label.
+    void showProgress(int current, int total, const std::string& time);
+    // Milliseconds since the computation started.
+    long elapsedMs() const;
 
     GUISettings* settings;
-    wxStopWatch stopWatch;
     palvex::app::ComputationState state;
+    Clock clock = palvex::app::ComputationState::Clock::now;
+    palvex::app::ComputationState::Clock::time_point started = clock();
 
     wxPanel* WxPanel1 = nullptr;
     wxButton* WxButtonRecompute = nullptr;

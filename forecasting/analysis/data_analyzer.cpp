@@ -133,24 +133,102 @@ std::string variant_text(const SerieAnalyzer& list, std::size_t i)
 
 // What the analysis says when the best variant cannot forecast the future
 // values: which variant did instead, that none could, or that the search
-// for one was stopped.
+// for one was stopped. The last says first what it came to, so that a
+// status line too narrow for all of it still shows that.
 std::string future_note(const SerieAnalyzer& list, std::size_t winner, long futureVariant,
                         bool stopped)
 {
+    if (stopped)
+        return "Search stopped: no future values were written (the best variant, "
+            + variant_text(list, winner) + ", cannot forecast them).";
     const std::string cannot
         = "The best variant, " + variant_text(list, winner) + ", cannot forecast the future values";
-    if (stopped)
-        return cannot
-            + "; the search for a variant that can was stopped: no future values were "
-              "written.";
     if (futureVariant < 0)
         return cannot + ", nor can any other variant: no future values were written.";
     return cannot + "; they come from " + variant_text(list, std::size_t(futureVariant)) + ".";
 }
 
+// What the search for a stand-in came to: the list index of the variant
+// whose forecasts stand in for the best one's (-1 for none), and whether a
+// stop ended the search.
+struct StandIn {
+    long variant = -1;
+    bool stopped = false;
+};
+
+// Tries the variants of the list in ranking order, the best one left out,
+// until one forecasts the f values after data; its forecasts are left in
+// forecast. Each is given back the values it held, so that it stays as its
+// evaluation left it. Each try may train a model on the whole series: after
+// each one the search reports its progress and lets the window handle its
+// events, as the evaluation does, and a stop asked for meanwhile ends it. A
+// stop that ended the evaluation ends it before its first try. The stop
+// request stays for the caller (a batch then takes no further file). Once
+// the search has shown its progress, the gauge shows again the last of the
+// `evaluated` variants that the evaluation took.
+StandIn find_stand_in(const SerieAnalyzer& list, const Predictor& best, const doubleVector& data,
+                      unsigned f, std::size_t evaluated, Settings& settings, doubleVector& forecast)
+{
+    StandIn found;
+    if (settings.stopRequested) {
+        found.stopped = true;
+        return found;
+    }
+    const std::vector<std::size_t> order = list.rankingOrder();
+    bool reported = false;
+    for (std::size_t k = 0; k < order.size() && !found.stopped; ++k) {
+        Predictor& candidate = *list.results[order[k]].predictor;
+        if (&candidate == &best)
+            continue;
+        const doubleVector held = candidate.getValues();
+        candidate.setValues(data);
+        const bool made = future_forecast(candidate, data.size(), f, forecast);
+        candidate.setValues(held);
+        if (made) {
+            found.variant = long(order[k]);
+            break;
+        }
+        settings.setSearchGauge(int(k), int(order.size()));
+        reported = true;
+        settings.watchGUI();
+        found.stopped = settings.stopRequested;
+    }
+    // The gauge shows again where the evaluation ended.
+    if (reported && evaluated > 0)
+        settings.setGauge(int(evaluated) - 1, int(list.size()));
+    return found;
+}
+
 std::string range_heading(const char* text, long long from, long long to)
 {
     return text + std::to_string(from) + " to " + std::to_string(to);
+}
+
+// Blocks 1 to 4 of the best-forecast file: the training, validation and
+// testing values of data, split at trainEnd and nKnown, and the best
+// variant's forecasts of the testing part (it holds the values before that
+// part); a forecast that fails or is not finite leaves its block out.
+void write_known_blocks(std::ostream& best, const doubleVector& data, unsigned trainEnd,
+                        unsigned nKnown, const PredictorPtr& bestPredictor)
+{
+    const unsigned n = data.size();
+    write_block(best, range_heading("original data from ", 0, trainEnd - 1LL),
+                select(data, 0, trainEnd, 1));
+    write_block(best, range_heading("original validation data from ", trainEnd, nKnown - 1LL),
+                select(data, trainEnd, nKnown, 1));
+    if (n == nKnown)
+        return;
+    write_block(best, range_heading("original testing data from ", nKnown, n - 1LL),
+                select(data, nKnown, n, 1));
+    if (!bestPredictor)
+        return;
+    try {
+        const doubleVector forecast = select_ptr(bestPredictor, nKnown, n, 1);
+        if (all_finite(forecast))
+            write_block(best, range_heading("predicted testing data from ", nKnown, n - 1LL),
+                        forecast);
+    } catch (...) {
+    }
 }
 
 } // namespace
@@ -319,6 +397,7 @@ void DataAnalyzer::addAvgVariants(PredictorPtr c, std::string name)
 double DataAnalyzer::analyze(const std::string& fileName)
 {
     bestFileFailure.reset();
+    bestFileWritten = false;
     const std::string bestName = fileName + "_best.txt";
     std::ostringstream best;
     best.imbue(std::locale::classic());
@@ -326,7 +405,8 @@ double DataAnalyzer::analyze(const std::string& fileName)
     // the caller.
     const auto finishBest = [&] {
         WriteFailure failure;
-        if (!replaceFile(bestName, best.str(), &failure))
+        bestFileWritten = replaceFile(bestName, best.str(), &failure);
+        if (!bestFileWritten)
             bestFileFailure = failure;
     };
 
@@ -371,29 +451,10 @@ double DataAnalyzer::analyze(const std::string& fileName)
     best << '\n';
 
     best << decimal_point(',');
-    if (parts) {
-        write_block(best, range_heading("original data from ", 0, trainEnd - 1),
-                    select(data, 0, unsigned(trainEnd), 1));
-        write_block(best, range_heading("original validation data from ", trainEnd, nKnown - 1),
-                    select(data, unsigned(trainEnd), unsigned(nKnown), 1));
-        if (t > 0) {
-            write_block(best, range_heading("original testing data from ", nKnown, n - 1),
-                        select(data, unsigned(nKnown), unsigned(n), 1));
-            if (bestPredictor) {
-                // A forecast that fails or is not finite leaves its block out.
-                try {
-                    const doubleVector forecast
-                        = select_ptr(bestPredictor, unsigned(nKnown), unsigned(n), 1);
-                    if (all_finite(forecast))
-                        write_block(best,
-                                    range_heading("predicted testing data from ", nKnown, n - 1),
-                                    forecast);
-                } catch (...) {
-                }
-            }
-        }
-    }
+    if (parts)
+        write_known_blocks(best, data, unsigned(trainEnd), unsigned(nKnown), bestPredictor);
     long futureVariant = -1;
+    bool searchStopped = false;
     std::string forecastNote;
     if (f > 0 && bestPredictor) {
         const std::size_t winner = list.bestIndex();
@@ -402,43 +463,11 @@ double DataAnalyzer::analyze(const std::string& fileName)
         if (future_forecast(*bestPredictor, unsigned(n), unsigned(f), forecast)) {
             futureVariant = long(winner);
         } else {
-            // The next variants in ranking order stand in; each is given back
-            // the values it held, so that it stays as its evaluation left it.
-            // Each try may train a model on the whole series: after each one
-            // the search reports its progress and lets the window handle its
-            // events, as the evaluation does, and a stop asked for meanwhile
-            // ends it. A stop that ended the evaluation is kept for the
-            // caller (a batch takes no further file) but ends no search.
-            const bool stoppedBefore = settings->stopRequested;
-            settings->stopRequested = false;
-            bool stopped = false;
-            bool reported = false;
-            const std::vector<std::size_t> order = list.rankingOrder();
-            for (std::size_t k = 0; k < order.size(); ++k) {
-                Predictor& candidate = *list.results[order[k]].predictor;
-                if (&candidate == bestPredictor.get())
-                    continue;
-                const doubleVector held = candidate.getValues();
-                candidate.setValues(data);
-                const bool made = future_forecast(candidate, unsigned(n), unsigned(f), forecast);
-                candidate.setValues(held);
-                if (made) {
-                    futureVariant = long(order[k]);
-                    break;
-                }
-                settings->setGauge(int(k), int(order.size()));
-                reported = true;
-                settings->watchGUI();
-                if (settings->stopRequested) {
-                    stopped = true;
-                    break;
-                }
-            }
-            // The gauge shows again where the evaluation ended.
-            if (reported && evaluated > 0)
-                settings->setGauge(int(evaluated) - 1, int(list.size()));
-            settings->stopRequested = stoppedBefore || stopped;
-            forecastNote = future_note(list, winner, futureVariant, stopped);
+            const StandIn standIn = find_stand_in(list, *bestPredictor, data, unsigned(f),
+                                                  evaluated, *settings, forecast);
+            futureVariant = standIn.variant;
+            searchStopped = standIn.stopped;
+            forecastNote = future_note(list, winner, futureVariant, searchStopped);
         }
         if (futureVariant >= 0)
             write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
@@ -446,8 +475,11 @@ double DataAnalyzer::analyze(const std::string& fileName)
     finishBest();
 
     serieResults.emplace_back(list, name, whole);
-    serieResults.back().futureVariant = futureVariant;
-    serieResults.back().forecastNote = forecastNote;
+    SerieInfo& result = serieResults.back();
+    result.evaluated = evaluated;
+    result.futureVariant = futureVariant;
+    result.searchStopped = searchStopped;
+    result.forecastNote = forecastNote;
     std::cout << std::endl;
     if (!forecastNote.empty())
         std::cout << forecastNote << std::endl;

@@ -40,9 +40,10 @@ public:
     // best-forecast file (fileName + "_best.txt", through ReplacingFile, so a
     // failed write keeps the file before) and records one SerieInfo. When the
     // best variant cannot forecast the future values the next ones in ranking
-    // order are tried, with progress through the settings after each; a stop
-    // requested during that search ends it, and then no future values are
-    // written.
+    // order are tried, with progress through the settings after each
+    // (setSearchGauge). A stop ends that search: one requested during it,
+    // and one that ended the evaluation, before the search tries any
+    // variant; then no future values are written.
     // Returns the head's testing error, +infinity when the file holds no
     // series.
     double analyze(const std::string& fileName);
@@ -50,6 +51,9 @@ public:
     // Set by analyze when the best-forecast file could not be written;
     // empty otherwise.
     std::optional<WriteFailure> bestFileFailure;
+    // Set by analyze once the best-forecast file is written; it stays set
+    // when the analysis fails after that.
+    bool bestFileWritten = false;
 
     // Batch report of series result 0 (after agregateResults()).
     void report(std::ostream& os);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -16,10 +17,16 @@ struct SerieInfo {
     SerieAnalyzer serieAnalyzer;
     std::string name;
     Serie serie;
+    // How many variants the evaluation took, from the list's start: all of
+    // them after a complete run, fewer after a stop.
+    std::size_t evaluated = 0;
     // The list index of the variant whose forecasts of the future values
     // the best-forecast file holds; -1 when none were asked for or none
     // could be made.
     long futureVariant = -1;
+    // Whether a stop ended the search for a variant that forecasts them in
+    // place of the best one (no future values were then written).
+    bool searchStopped = false;
     // What the analysis said on standard output when the best variant
     // could not forecast the future values; empty otherwise.
     std::string forecastNote;

@@ -11,11 +11,15 @@ namespace data {
 class Settings {
 public:
     // Progress: called after each evaluated variant with its index (from 0)
-    // and the number of variants, then watchGUI() once; the same after each
-    // variant tried in place of a best one that cannot forecast, with its
-    // place in ranking order.
+    // and the number of variants, then watchGUI() once.
     virtual void setGauge(int current, int total) = 0;
     virtual void watchGUI() = 0;
+    // The progress of the search for a variant that forecasts the future
+    // values in place of a best one that cannot: called after each variant
+    // tried, with its place in ranking order and the number of variants,
+    // then watchGUI() once. Shown as the evaluation's unless a record shows
+    // it apart (the evaluation's time estimate does not hold for it).
+    virtual void setSearchGauge(int current, int total) { setGauge(current, total); }
     virtual ~Settings() = default;
 
     int predictorCount = 10; // variants the main frame shows

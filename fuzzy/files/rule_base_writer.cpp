@@ -288,11 +288,11 @@ bool writesUserTerms(const char* kind)
     return std::strcmp(kind, "linguistic") == 0 || std::strcmp(kind, "basic") == 0;
 }
 
-void checkUserTerms(CBasicSettings* s, const char* var, double low, double high)
+void checkUserTerms(CBasicSettings* s, double low, double high)
 {
-    // The reader refuses a 101st: expressions number user terms 0 to 99.
-    if (s->m_userTerms.GetSize() > kMaxUserItems)
-        refuse(("more than " + std::to_string(kMaxUserItems) + " user terms").c_str(), var);
+    // Expressions number user terms 0 to 99, and the description refuses a
+    // 101st, so the file's reader never meets one.
+    FUZZY_ASSERT(s->m_userTerms.GetSize() <= kMaxUserItems, "fuzzy/rb_write");
     for (int t = 0; t < s->m_userTerms.GetSize(); ++t) {
         CNamedElement<CFuzzySet>* term = s->m_userTerms[t];
         if (!writableTermNames(term->m_names))
@@ -433,8 +433,7 @@ void checkWritable(CRuleBase& rb)
                 refuse("lingparams", v->m_name);
             }
         }
-        checkUserTerms(static_cast<CBasicSettings*>(s), v->m_name, readBack(lowText),
-                       readBack(highText));
+        checkUserTerms(static_cast<CBasicSettings*>(s), readBack(lowText), readBack(highText));
     }
 
     for (int r = 0; r < rb.nRules(); ++r) {

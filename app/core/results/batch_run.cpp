@@ -4,7 +4,9 @@
 #include "app/core/result_commands.h"
 #include "app/core/results/output_file.h"
 #include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/serie_info.h"
 #include "forecasting/analysis/settings.h"
+#include "forecasting/analysis/variant_count.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,10 +34,35 @@ bool is_input(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Which outputs of one file were written.
+struct FileOutputs {
+    bool report = false;
+    bool best = false;
+    bool figures = false;
+
+    bool any() const { return report || best || figures; }
+};
+
+// A file whose analysis a stop ended: how many of its variants were
+// evaluated, and whether the stop came in the search for a variant that
+// forecasts the future values in place of the best one.
+struct StoppedFile {
+    std::size_t evaluated;
+    std::size_t variants;
+    bool inSearch;
+};
+
 // What the batch did and left undone, for the message at its end.
 struct BatchOutcome {
     explicit BatchOutcome(const std::vector<std::string>& chosen) : names(chosen) { }
 
+    // The next file is taken: it is the file in hand until the next one.
+    void take()
+    {
+        ++taken;
+        inHand = FileOutputs();
+        inHandDone = false;
+    }
     // An output not written, named without folder, and why.
     void notWritten(const std::string& path, const std::string& why)
     {
@@ -57,46 +84,93 @@ struct BatchOutcome {
     }
 
     const std::vector<std::string>& names;
-    std::size_t analysed = 0; // files whose report and figures line were written
-    bool stopped = false;
-    std::string failure; // what ended the batch early; empty when nothing did
+    std::size_t taken = 0;             // files made the opened one, the last being the file in hand
+    FileOutputs inHand;                // what was written for the file in hand
+    bool inHandDone = false;           // every step of the file in hand ran
+    std::vector<std::string> noSeries; // files that hold no series
+    std::optional<StoppedFile> stoppedIn; // the file in hand, when a stop ended its analysis
+    bool stopped = false;                 // a stop ended the batch after the file in hand
+    std::string failure;                  // what ended the batch early; empty when nothing did
     std::vector<std::pair<std::string, std::string>> unwritten;
 };
 
-std::string joined(const std::vector<std::string>& names, std::size_t from)
+std::string joined(const std::vector<std::string>& names, std::size_t from, const char* last = ", ")
 {
     std::string text;
     for (std::size_t i = from; i < names.size(); ++i)
-        text += (i > from ? ", " : "") + names[i];
+        text += (i == from ? "" : i + 1 == names.size() ? last : ", ") + names[i];
     return text;
 }
 
-// "The batch ended at b.txt, file 2 of 3: <failure>" (or "was stopped at"),
-// the files not analysed and the outputs not written, a line each; empty
-// when every file was analysed and every output written.
+// "b.txt has its best-forecast file, but no report or figures line."
+std::string outputs_text(const std::string& name, const FileOutputs& outputs)
+{
+    std::vector<std::string> written, missing;
+    const std::pair<bool, const char*> all[] = {{outputs.report, "report"},
+                                                {outputs.best, "best-forecast file"},
+                                                {outputs.figures, "figures line"}};
+    for (const auto& [done, what] : all)
+        (done ? written : missing).push_back(what);
+    std::string text = name + " has its " + joined(written, 0, " and ");
+    if (!missing.empty())
+        text += ", but no " + joined(missing, 0, " or ");
+    return text + ".";
+}
+
+// What ended the batch and at which file ("The batch ended at b.txt, file 2
+// of 3: <failure>", or that it was stopped), what was written for the file
+// in hand when an error ended the batch part-way through it, the files not
+// analysed and the outputs not written, a line each; empty when every file
+// was analysed and every output written.
 std::string end_message(const BatchOutcome& outcome)
 {
     const std::vector<std::string>& names = outcome.names;
     const std::size_t total = names.size();
+    const std::size_t inHand = outcome.taken > 0 ? outcome.taken - 1 : 0;
     const auto at = [&](std::size_t i) {
         return names[i] + ", file " + std::to_string(i + 1) + " of " + std::to_string(total);
     };
-    std::string text;
-    if (!outcome.failure.empty() && outcome.analysed < total)
-        text = "The batch ended at " + at(outcome.analysed) + ": " + outcome.failure;
-    else if (outcome.stopped && outcome.analysed < total)
-        text = "The batch was stopped at " + at(outcome.analysed - 1) + ".";
-    if (!text.empty())
-        text += "\nNot analysed (no report, best-forecast file or figures line): "
-            + joined(names, outcome.analysed) + ".";
+    std::vector<std::string> lines;
+    // The files from here on have no output at all.
+    std::size_t untouched = outcome.taken;
+    if (!outcome.failure.empty() && total > 0) {
+        lines.push_back("The batch ended " + std::string(outcome.inHandDone ? "after " : "at ")
+                        + at(inHand) + ": " + outcome.failure);
+        if (!outcome.inHand.any())
+            untouched = inHand;
+        else if (!outcome.inHandDone)
+            lines.push_back(outputs_text(names[inHand], outcome.inHand));
+    } else if (const auto& s = outcome.stoppedIn) {
+        if (s->inSearch)
+            lines.push_back("The batch was stopped at " + at(inHand)
+                            + ", in the search for a variant that can forecast the future "
+                              "values: its best-forecast file holds none.");
+        else
+            lines.push_back("The batch was stopped at " + at(inHand) + ", after "
+                            + std::to_string(s->evaluated) + " of " + std::to_string(s->variants)
+                            + " variants: its report, best-forecast file and figures line cover "
+                              "those.");
+    } else if (outcome.stopped && outcome.taken < total) {
+        lines.push_back("The batch was stopped after " + at(inHand) + ".");
+    }
+    if (untouched < total)
+        lines.push_back("Not analysed (no report, best-forecast file or figures line): "
+                        + joined(names, untouched) + ".");
+    if (!outcome.noSeries.empty())
+        lines.push_back("Not analysed, holding no series (an empty report and best-forecast "
+                        "file, no figures line): "
+                        + joined(outcome.noSeries, 0) + ".");
     if (!outcome.unwritten.empty()) {
-        text += std::string(text.empty() ? "" : "\n") + "Not written: ";
+        std::string text = "Not written: ";
         for (std::size_t i = 0; i < outcome.unwritten.size(); ++i) {
             const auto& [name, why] = outcome.unwritten[i];
             text += (i > 0 ? ", " : "") + name + (why.empty() ? "" : " (" + why + ")");
         }
-        text += ".";
+        lines.push_back(text + ".");
     }
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
     return text;
 }
 
@@ -119,10 +193,11 @@ public:
     FiguresLog(const FiguresLog&) = delete;
     FiguresLog& operator=(const FiguresLog&) = delete;
 
-    void append(const std::string& line)
+    // True when the line was written.
+    bool append(const std::string& line)
     {
         if (failed_ || line.empty())
-            return;
+            return false;
         if (!file_) {
             file_ = std::fopen(path_.c_str(), "we");
             if (!file_)
@@ -133,6 +208,7 @@ public:
         if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()
             || std::fflush(file_) != 0)
             return fail(true, errno);
+        return true;
     }
     void close()
     {
@@ -145,10 +221,11 @@ public:
     }
 
 private:
-    void fail(bool opened, int reason)
+    bool fail(bool opened, int reason)
     {
         failed_ = true;
         outcome_.failedToWrite(WriteFailure{path_, opened, reason});
+        return false;
     }
 
     std::string path_;
@@ -158,33 +235,43 @@ private:
 };
 
 // The report of one file, unless its name is one of the batch's inputs.
-void write_report(const std::string& path, norva::data::DataAnalyzer& analyzer,
+// True when it was written.
+bool write_report(const std::string& path, norva::data::DataAnalyzer& analyzer,
                   BatchOutcome& outcome)
 {
     if (is_input(outcome.names, std::filesystem::path(path).filename().string())) {
         outcome.skippedInput(path);
-        return;
+        return false;
     }
     if (const auto failure
-        = write_output_file(path, [&](std::ostream& os) { analyzer.report(os); }))
+        = write_output_file(path, [&](std::ostream& os) { analyzer.report(os); })) {
         outcome.failedToWrite(*failure);
+        return false;
+    }
+    return true;
 }
 
-// Ends the computation however the loop is left: the last analyzer goes
-// first, then the dialog's button reads "Recompute" again.
+// Ends the computation however the loop is left: the batch's last analyzer
+// goes first (the window's own stays when the batch replaced none), then
+// the dialog's button reads "Recompute" again.
 class ComputationScope {
 public:
     explicit ComputationScope(ResultHost& host) : host_(host) { host_.startComputation(); }
     ~ComputationScope()
     {
-        host_.replaceAnalyzer(nullptr);
+        if (replaced_)
+            host_.replaceAnalyzer(nullptr);
         host_.endComputation();
     }
     ComputationScope(const ComputationScope&) = delete;
     ComputationScope& operator=(const ComputationScope&) = delete;
 
+    // The batch puts analyzers of its own in the window's place.
+    void replacing() { replaced_ = true; }
+
 private:
     ResultHost& host_;
+    bool replaced_ = false;
 };
 
 } // namespace
@@ -198,22 +285,40 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
         FiguresLog stats(dir, outcome);
         norva::data::Settings& settings = host.settingsRecord();
         ComputationScope computation(host);
+        // The analyzer of the file in hand; the window owns it.
+        norva::data::DataAnalyzer* inHand = nullptr;
         outcome.failure = run_computation([&] {
+            // A list beyond what the machine holds is refused before the
+            // window's analysis and opened file are touched, as a
+            // Recompute's is.
+            norva::data::check_variant_count(settings, norva::data::variant_limit());
+            computation.replacing();
             for (const std::string& name : names) {
                 const std::string path = (dir / name).string();
+                outcome.take();
+                inHand = nullptr;
                 host.setDataFile(path);
                 host.replaceAnalyzer(nullptr);
                 host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&settings, 12u));
-                norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();
+                inHand = host.currentAnalyzer();
+                norva::data::DataAnalyzer& analyzer = *inHand;
                 analyzer.analyze(path);
+                outcome.inHand.best = analyzer.bestFileWritten;
                 if (const auto& failure = analyzer.bestFileFailure)
                     outcome.failedToWrite(*failure);
-                write_report(path + ".out", analyzer, outcome);
+                if (analyzer.serieResults.empty()) {
+                    outcome.noSeries.push_back(name);
+                } else if (settings.stopRequested) {
+                    const norva::data::SerieInfo& r = analyzer.serieResults.front();
+                    outcome.stoppedIn
+                        = StoppedFile{r.evaluated, r.serieAnalyzer.size(), r.searchStopped};
+                }
+                outcome.inHand.report = write_report(path + ".out", analyzer, outcome);
                 std::ostringstream figures;
                 figures.imbue(std::locale::classic());
                 analyzer.writeStats(figures);
-                stats.append(figures.str());
-                ++outcome.analysed;
+                outcome.inHand.figures = stats.append(figures.str());
+                outcome.inHandDone = true;
                 settings.watchGUI();
                 if (settings.stopRequested) {
                     outcome.stopped = true;
@@ -221,6 +326,10 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
                 }
             }
         });
+        // An analysis that failed part-way may have written its best-forecast
+        // file already.
+        if (inHand && !outcome.inHandDone)
+            outcome.inHand.best = inHand->bestFileWritten;
         if (!outcome.failure.empty())
             std::cerr << "palvex: " << outcome.failure << "\n";
         stats.close();

@@ -9,11 +9,16 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <new>
 #include <sstream>
+#include <streambuf>
+#include <string>
+#include <utility>
 
 namespace {
 
+using resultstest::fake;
 using resultstest::FakeHost;
 using resultstest::Scratch;
 using resultstest::serie_text;
@@ -42,6 +47,15 @@ protected:
         palvex::app::run_batch(host, dir.path().string(), names);
     }
     std::string folder(const std::string& name) const { return (dir.path() / name).string(); }
+    // Stop is clicked at the n-th yield while `name` is analysed (the yields
+    // come after each variant and once after the file).
+    void stopAt(const std::string& name, int n)
+    {
+        host.settings.onWatch = [this, name, n, count = 0]() mutable {
+            if (host.file == folder(name) && ++count == n)
+                host.settings.stopRequested = true;
+        };
+    }
 
     FakeHost host;
     Scratch dir{"batch"};
@@ -105,14 +119,20 @@ TEST_F(BatchTest, StopDuringTheSecondFileFinishesItAndTakesNoMore)
     EXPECT_TRUE(host.settings.stopRequested);
 }
 
-TEST_F(BatchTest, FileWithoutASeriesGetsAnEmptyReportAndNoFigures)
+// The batch goes on past a file without a series, and its end message
+// lists that file as not analysed, with why.
+TEST_F(BatchTest, FileWithoutASeriesGetsAnEmptyReportAndNoFiguresAndIsListed)
 {
     dir.write("empty.txt", "  \n\n");
     run({"a.txt", "empty.txt", "c.txt"});
     EXPECT_EQ(lines_of(dir.read("stats.txt")).size(), 2u);
     EXPECT_TRUE(dir.exists("empty.txt.out"));
     EXPECT_EQ(dir.read("empty.txt.out"), "");
+    EXPECT_EQ(dir.read("empty.txt_best.txt"), "");
     EXPECT_TRUE(dir.exists("c.txt.out"));
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{"Not analysed, holding no series (an empty report and "
+                                       "best-forecast file, no figures line): empty.txt."});
 }
 
 TEST_F(BatchTest, NoOutputIsWrittenOverAnInputFile)
@@ -230,10 +250,16 @@ TEST_F(BatchTest, UnwritableBestForecastFileIsTold)
 }
 
 // A variant list beyond what the machine holds (two thousand million
-// seasons) is refused for the first file: the batch ends there, says why on
-// standard error, and the computation ends as after a complete batch.
-TEST_F(BatchTest, RefusedVariantListEndsTheBatchWithTheReason)
+// seasons) is refused before the first file: the batch ends there, says why
+// on standard error, and the computation ends as after a complete batch.
+// The window stays as it was, as after a refused Recompute: its analysis is
+// still there to save, and the opened file is the one before.
+TEST_F(BatchTest, RefusedVariantListEndsTheBatchWithTheReasonAndLeavesTheWindow)
 {
+    host.showResult("shown", make_vector({1, 2, 3}), {{fake(), "Shown", 0.5}});
+    const norva::data::DataAnalyzer* shown = host.analyzer.get();
+    host.file = folder("shown.txt");
+    host.curves.push_back({{1, 2, 3, 3000}, {255, 0, 0}, 1, 0});
     host.settings.seasonTo = INT_MAX;
     testing::internal::CaptureStderr();
     run({"a.txt", "b.txt"});
@@ -242,12 +268,17 @@ TEST_F(BatchTest, RefusedVariantListEndsTheBatchWithTheReason)
     EXPECT_EQ(
         errors.rfind("palvex: The chosen methods give 2147483647 variants, more than the ", 0), 0u)
         << errors;
-    EXPECT_EQ(host.taken, std::vector<std::string>{folder("a.txt")});
+    EXPECT_TRUE(host.taken.empty());
     EXPECT_FALSE(dir.exists("a.txt.out"));
-    EXPECT_EQ(host.analyzer, nullptr);
+    EXPECT_FALSE(dir.exists("a.txt_best.txt"));
     EXPECT_EQ(host.starts, 1);
     EXPECT_EQ(host.ends, 1);
     EXPECT_FALSE(host.running);
+    EXPECT_EQ(host.analyzer.get(), shown);
+    EXPECT_EQ(host.file, folder("shown.txt"));
+    EXPECT_TRUE(palvex::app::save_predictions(host, folder("saved.txt")));
+    EXPECT_EQ(dir.read("saved.txt").rfind("shown: \nPrediction No.:0, Shown, ", 0), 0u)
+        << dir.read("saved.txt");
 }
 
 } // namespace
@@ -305,13 +336,34 @@ TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
              };
          },
          "The batch ended at b.txt, file 2 of 3: <failure>\n" + notAnalysed + "b.txt, c.txt."},
-        {"stopped at the second file",
+        {"stopped at the second variant of the second file",
          {"a.txt", "b.txt", "c.txt"},
+         [this] { stopAt("b.txt", 2); },
+         "The batch was stopped at b.txt, file 2 of 3, after 2 of 3 variants: its report, "
+         "best-forecast file and figures line cover those.\n"
+             + notAnalysed + "c.txt."},
+        {"stopped during the last file",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] { stopAt("c.txt", 1); },
+         "The batch was stopped at c.txt, file 3 of 3, after 1 of 3 variants: its report, "
+         "best-forecast file and figures line cover those."},
+        {"stopped after the first file",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] { stopAt("a.txt", 4); },
+         "The batch was stopped after a.txt, file 1 of 3.\n" + notAnalysed + "b.txt, c.txt."},
+        {"stopped after the last file", {"a.txt", "b.txt"}, [this] { stopAt("b.txt", 4); }, ""},
+        {"a file without a series and a refusal",
+         {"empty.txt", "a.txt"},
          [this] {
-             host.settings.onWatch
-                 = [this] { host.settings.stopRequested = host.file == folder("b.txt"); };
+             dir.write("empty.txt", "\n");
+             host.onTake = [this](const std::string& path) {
+                 if (path == folder("a.txt"))
+                     throw std::bad_alloc();
+             };
          },
-         "The batch was stopped at b.txt, file 2 of 3.\n" + notAnalysed + "c.txt."},
+         "The batch ended at a.txt, file 2 of 2: <failure>\n" + notAnalysed
+             + "a.txt.\nNot analysed, holding no series (an empty report and best-forecast file, "
+               "no figures line): empty.txt."},
         {"outputs not written",
          {"a.txt", "a.txt.out", "stats.txt"},
          [this] {
@@ -326,6 +378,7 @@ TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
     for (const Case& c : cases) {
         host = FakeHost();
         host.settings.oneLinearVariant();
+        host.settings.seasonTo = 3; // three variants a file
         c.setUp();
         testing::internal::CaptureStderr();
         run(c.names);
@@ -346,6 +399,70 @@ TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
         for (const char* name : {"a.txt.out", "b.txt.out", "c.txt.out", "stats.txt"})
             std::filesystem::remove(dir.path() / name);
     }
+}
+
+// Standard output whose writing runs out of memory at the end of the line
+// that begins with `line`, as a stream whose buffer cannot grow would; it
+// fails from then on, and standard error, which would flush it first, is
+// untied from it meanwhile.
+class StdoutFailingAt : public std::streambuf {
+public:
+    explicit StdoutFailingAt(std::string line)
+        : line_(std::move(line)), before_(std::cout.rdbuf(this)),
+          exceptions_(std::cout.exceptions()), tie_(std::cerr.tie(nullptr))
+    {
+        std::cout.exceptions(std::ios::badbit);
+    }
+    ~StdoutFailingAt() override
+    {
+        std::cout.exceptions(exceptions_);
+        std::cout.clear();
+        std::cout.rdbuf(before_);
+        std::cerr.tie(tie_);
+    }
+
+protected:
+    int overflow(int c) override
+    {
+        if (c == '\n') {
+            const bool fail = text_.rfind(line_, 0) == 0;
+            text_.clear();
+            if (fail)
+                throw std::bad_alloc();
+        } else if (c != traits_type::eof()) {
+            text_ += traits_type::to_char_type(c);
+        }
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::string line_, text_;
+    std::streambuf* before_;
+    std::ios::iostate exceptions_;
+    std::ostream* tie_;
+};
+
+// The second of three files runs out of memory once its best-forecast file
+// is written (as its progress line ends): the end message says that it has
+// that file and neither its report nor its figures line.
+TEST_F(BatchTest, FailureAfterTheBestForecastFileListsWhatWasWritten)
+{
+    testing::internal::CaptureStderr();
+    {
+        StdoutFailingAt failing("analysing serie: beta ");
+        run({"a.txt", "b.txt", "c.txt"});
+    }
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "palvex: The computation ran out of memory and was ended.\n");
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{
+                  "The batch ended at b.txt, file 2 of 3: The computation ran out of memory and "
+                  "was ended.\nb.txt has its best-forecast file, but no report or figures "
+                  "line.\nNot analysed (no report, best-forecast file or figures line): c.txt."});
+    EXPECT_EQ(dir.read("b.txt_best.txt").rfind("beta: \n", 0), 0u);
+    EXPECT_FALSE(dir.exists("b.txt.out"));
+    EXPECT_EQ(lines_of(dir.read("stats.txt")).size(), 1u);
+    EXPECT_EQ(host.file, folder("b.txt"));
 }
 
 } // namespace

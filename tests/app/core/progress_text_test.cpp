@@ -34,6 +34,14 @@ TEST(ProgressText, SecondsAndEstimate)
     EXPECT_EQ(predictors_text(1567, 1568), "1568/1568");
 }
 
+// The search for a stand-in runs at no pace that the evaluation tells:
+// its label has the seconds and no estimate.
+TEST(ProgressText, SearchHasNoEstimate)
+{
+    EXPECT_EQ(palvex::app::search_time_text(4999, 7), "4s (stand-in search), Mem: 7 ");
+    EXPECT_EQ(palvex::app::search_time_text(0, 4096), "0s (stand-in search), Mem: 4096 ");
+}
+
 TEST(ProgressText, MemoryIsTheResidentSize)
 {
     const unsigned long bytes = palvex::app::working_set_bytes();

@@ -10,6 +10,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -259,9 +260,14 @@ TEST_F(MethodsDlgTest, RecomputeAndStop)
     EXPECT_EQ(button->GetLabel(), "Recompute");
 }
 
+// After variant 9 of 1568 with 12.5 seconds elapsed on the dialog's clock;
+// the search for a stand-in shows its own count without the estimate.
 TEST_F(MethodsDlgTest, ProgressDisplay)
 {
+    palvex::app::ComputationState::Clock::time_point now{};
+    dialog->setClock([&now] { return now; });
     dialog->startComputation();
+    now += std::chrono::milliseconds(12500);
     dialog->setGauge(9, 1568);
     dialog->endComputation();
     auto* gauge = get<wxGauge>(1496);
@@ -269,13 +275,22 @@ TEST_F(MethodsDlgTest, ProgressDisplay)
     EXPECT_EQ(gauge->GetValue(), 9);
     EXPECT_EQ(get<wxStaticText>(1528)->GetLabel(), "10/1568");
     const wxString time = get<wxStaticText>(1530)->GetLabel();
-    EXPECT_TRUE(time.StartsWith("0s of 0s (est.), Mem: ")) << time;
+    EXPECT_TRUE(time.StartsWith("12s of 1881s (est.), Mem: ")) << time;
     EXPECT_TRUE(time.EndsWith(" "));
     // The labels stay after the computation; the memory is a byte count.
-    wxString bytes = time.Mid(22).Trim();
+    wxString bytes = time.Mid(26).Trim();
     unsigned long n = 0;
     EXPECT_TRUE(bytes.ToULong(&n)) << bytes;
     EXPECT_GT(n, 0ul);
+
+    dialog->startComputation();
+    now += std::chrono::milliseconds(4200);
+    dialog->setSearchGauge(2, 784);
+    dialog->endComputation();
+    EXPECT_EQ(gauge->GetValue(), 2);
+    EXPECT_EQ(get<wxStaticText>(1528)->GetLabel(), "3/784");
+    EXPECT_TRUE(get<wxStaticText>(1530)->GetLabel().StartsWith("4s (stand-in search), Mem: "))
+        << get<wxStaticText>(1530)->GetLabel();
 }
 
 // No control is clipped by the dialog or overlaps another, and the

@@ -7,6 +7,7 @@
 #include "gui_fixture.h"
 
 #include "app/chart/widget/plot_ctrl.h"
+#include "app/core/computation_state.h"
 #include "app/gui/methods_dlg.h"
 #include "forecasting/analysis/settings.h"
 
@@ -14,9 +15,8 @@
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
-#include <wx/timer.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
@@ -169,66 +169,41 @@ TEST_F(RecomputeRunTest, StopClickedTwiceActsOnce)
     EXPECT_LT(gauge->GetValue(), 1567); // the stopped run's gauge, not a new one's
 }
 
-// A person's double click on Stop: the stopped run ends within a few
-// milliseconds, so the second click comes after it, from a timer. Within
-// the platform's double-click time it is the second half of the click that
-// stopped the run and starts nothing; after that time it starts a new run.
+// A person's double click on Stop: its second click comes after the
+// stopped run has ended. Within the platform's double-click time it is the
+// second half of the click that stopped the run and starts nothing; after
+// that time it starts a new run. The dialog's clock is the test's, which
+// moves only when the test moves it.
 TEST_F(RecomputeRunTest, SecondClickOfADoubleClickOnStopStartsNoRun)
 {
     using std::chrono::milliseconds;
-    using std::chrono::steady_clock;
     MethodsDlg* dialog = frame->methodsDialog();
-    // The classic families alone: each variant takes a moment, so the run
-    // that Stop ends is over well before the second click, also in a
-    // sanitizer build on a busy machine.
-    static_cast<wxCheckBox*>(dialog->FindWindow(1461))->SetValue(true);  // linear
-    static_cast<wxCheckBox*>(dialog->FindWindow(1497))->SetValue(false); // linguistic (new)
-    static_cast<wxCheckBox*>(dialog->FindWindow(1498))->SetValue(false); // independent linguistic
-    const long interval = dialog->doubleClickTime().count();
-    ASSERT_GT(interval, 100);
+    palvex::app::ComputationState::Clock::time_point now{};
+    dialog->setClock([&now] { return now; });
+    const milliseconds interval = dialog->doubleClickTime();
+    ASSERT_GT(interval, milliseconds(150));
     struct Case {
-        long delay; // ms after the click on Stop
+        milliseconds after; // the second click after the click on Stop
         bool newRun;
     };
-    const Case cases[] = {{std::min(150L, interval - 100), false},
-                          {std::min(400L, interval - 100), false},
-                          {interval + 200, true}};
+    const Case cases[] = {{milliseconds(150), false}, {interval + milliseconds(200), true}};
     for (const Case& c : cases) {
-        // The click before is long past.
-        wxMilliSleep(static_cast<unsigned long>(interval) + 50);
+        now += std::chrono::hours(1); // the click before is long past
         DoubleStop d;
-        bool fired = false, endedBeforeSecond = false;
-        steady_clock::time_point stopAt;
-        long delivered = -1;
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            fired = true;
-            endedBeforeSecond = d.firstEnded && !frame->computing();
-            delivered = static_cast<long>(
-                std::chrono::duration_cast<milliseconds>(steady_clock::now() - stopAt).count());
-            clickRecompute();
-        });
-        auto watch = doubleStopWatch(d, [&] {
-            stopAt = steady_clock::now();
-            timer.StartOnce(static_cast<int>(c.delay));
-        });
+        palvex::app::ComputationState::Clock::time_point stopAt;
+        auto watch = doubleStopWatch(d, [&] { stopAt = now; });
         frame->Bind(wxEVT_IDLE, watch);
         clickRecompute();
         d.firstEnded = true;
-        for (int i = 0; i < 2000 && !fired; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(2);
-        }
+        ASSERT_TRUE(d.stopped) << "the run ended before the gauge was seen moving";
+        ASSERT_FALSE(frame->computing());
+        now = stopAt + c.after;
+        clickRecompute();
         frame->Unbind(wxEVT_IDLE, watch);
 
-        ASSERT_TRUE(d.stopped) << "the run ended before the gauge was seen moving";
-        ASSERT_TRUE(fired);
-        ASSERT_TRUE(endedBeforeSecond) << "the stopped run took longer than " << c.delay << " ms";
-        if (!c.newRun) {
-            ASSERT_LT(delivered, interval) << "the timer came too late";
-        }
-        EXPECT_EQ(d.laterRun, c.newRun) << "second click " << delivered << " ms after the first, "
-                                        << "double-click time " << interval << " ms";
+        EXPECT_EQ(d.laterRun, c.newRun)
+            << "second click " << c.after.count() << " ms after the first, double-click time "
+            << interval.count() << " ms";
         EXPECT_FALSE(frame->computing());
         EXPECT_EQ(static_cast<wxButton*>(dialog->FindWindow(1454))->GetLabel(), "Recompute");
     }
@@ -236,29 +211,36 @@ TEST_F(RecomputeRunTest, SecondClickOfADoubleClickOnStopStartsNoRun)
 
 // With only the independent linguistic family and 200 future values no
 // variant can forecast them. The search for one, after the evaluation, runs
-// the gauge again from the start; Stop ends it, and then no future values
-// are written, the status line says that the search was stopped, and the
-// gauge shows where the evaluation ended.
+// the gauge again from the start, its time label without the evaluation's
+// estimate; Stop ends it, and then no future values are written, the status
+// line says, readably on the frame's width, that the search was stopped, and
+// the gauge shows where the evaluation ended.
 TEST_F(RecomputeRunTest, StopEndsTheSearchForAVariantThatCanForecast)
 {
     MethodsDlg* dialog = frame->methodsDialog();
     static_cast<wxCheckBox*>(dialog->FindWindow(1497))->SetValue(false); // linguistic (new)
     static_cast<wxSpinCtrl*>(dialog->FindWindow(1541))->SetValue(200);   // prediction values
+    auto* time = static_cast<wxStaticText*>(dialog->FindWindow(1530));
     bool evaluated = false;
     int stoppedAt = -1;
     std::size_t stopSeen = 0;
+    wxString searchTime;
     runWatching([&](const std::vector<int>& values) {
         if (values.back() == gauge->GetRange() - 1)
             evaluated = true;
         else if (evaluated && stoppedAt < 0 && values.back() > 0) {
             stoppedAt = values.back();
             stopSeen = values.size();
+            searchTime = time->GetLabel();
             clickRecompute(); // Stop
         }
     });
     ASSERT_TRUE(evaluated);
     ASSERT_GE(stoppedAt, 0) << "the search was never seen running";
     EXPECT_EQ(gauge->GetRange(), 784);
+    EXPECT_EQ(searchTime.Find("(est.)"), wxNOT_FOUND) << searchTime;
+    EXPECT_NE(searchTime.Find("s (stand-in search), Mem: "), wxNOT_FOUND) << searchTime;
+    EXPECT_LE(time->GetTextExtent(searchTime).x, time->GetSize().x) << searchTime;
     // The search ended after the variant in hand; then the gauge shows the
     // evaluation's end again.
     for (std::size_t i = stopSeen; i < seen.size(); ++i) {
@@ -268,14 +250,47 @@ TEST_F(RecomputeRunTest, StopEndsTheSearchForAVariantThatCanForecast)
     }
     EXPECT_EQ(gauge->GetValue(), gauge->GetRange() - 1);
     EXPECT_FALSE(frame->computing());
-    const wxString status = frame->GetStatusBar()->GetStatusText(0);
-    EXPECT_NE(status.Find("the search for a variant that can was stopped: no future values were "
-                          "written."),
-              wxNOT_FOUND)
-        << status;
+    wxStatusBar* statusBar = frame->GetStatusBar();
+    const wxString status = statusBar->GetStatusText(0);
+    const wxString key = "Search stopped: no future values were written";
+    EXPECT_TRUE(status.StartsWith(key)) << status;
+    // What it came to stands within the status field of the 500-pixel frame.
+    EXPECT_EQ(frame->GetSize().x, 500);
+    wxRect field;
+    ASSERT_TRUE(statusBar->GetFieldRect(0, field));
+    const int room = field.width > 0 ? field.width : frame->GetClientSize().x;
+    EXPECT_LT(statusBar->GetTextExtent(key).x, room - 20) << room;
     const std::string best = dir.read("AirPassengers.txt_best.txt");
     EXPECT_NE(best.find("original validation data from 132 to 143"), std::string::npos) << best;
     EXPECT_EQ(best.find("predicted data"), std::string::npos) << best;
+}
+
+// The same choices: a close of the main window during the evaluation stops
+// it after the variant in hand and ends the run there, without a search for
+// a variant that forecasts in place of the best one; then the window goes.
+TEST_F(RecomputeRunTest, ClosingDuringTheEvaluationEndsTheRunWithoutTheSearch)
+{
+    MethodsDlg* dialog = frame->methodsDialog();
+    static_cast<wxCheckBox*>(dialog->FindWindow(1497))->SetValue(false); // linguistic (new)
+    static_cast<wxSpinCtrl*>(dialog->FindWindow(1541))->SetValue(200);   // prediction values
+    int closedAt = -1;
+    std::size_t closeSeen = 0;
+    runWatching([&](const std::vector<int>& values) {
+        if (closedAt < 0 && values.back() >= 3) {
+            closedAt = values.back();
+            closeSeen = values.size();
+            frame->Close();
+        } else if (closedAt >= 0) {
+            frame->Close(); // a search would be running: close again to end it
+        }
+    });
+    ASSERT_GE(closedAt, 0) << "the run ended before the gauge was seen moving";
+    // A search would show its own progress, from the second variant in
+    // ranking order on.
+    for (std::size_t i = closeSeen; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], closedAt) << "the run went on after the close";
+    EXPECT_EQ(gauge->GetValue(), closedAt);
+    EXPECT_TRUE(wxPendingDelete.Member(frame));
 }
 
 // A new number of predictors that waits in the queue when the run draws

@@ -380,13 +380,22 @@ protected:
         = "Not analysed (no report, best-forecast file or figures line): ";
 };
 
-// Refused at its first file: the figures of the batch before stay.
+// Refused before its first file: the figures of the batch before stay, and
+// so does the window: the analysis shown, still there to save, and the
+// opened file.
 TEST_F(BatchMessageTest, RefusedBatch)
 {
     if (norva::data::variant_limit() >= 8218400)
         GTEST_SKIP() << "this machine holds the widest choices";
     const std::string earlier = "alpha: 0.0412(validation)\nbeta: 0.0377(validation)\n";
     dir.write("stats.txt", earlier);
+    frame->openSeriesFile(sample);
+    chooseLinear(true);
+    clickRecompute();
+    ASSERT_EQ(chart()->GetCurveCount(), 3);
+    const std::string shownText = text();
+    frame->SavePredictions((dir.path() / "before.txt").string());
+    const std::string saved = read_file(dir.path() / "before.txt");
     chooseWidest();
     std::string errors;
     const std::vector<wxString> shown = runBatch(threeFiles(), errors);
@@ -398,6 +407,11 @@ TEST_F(BatchMessageTest, RefusedBatch)
               wxNOT_FOUND)
         << shown[0];
     EXPECT_EQ(read_file(dir.path() / "stats.txt"), earlier);
+    EXPECT_EQ(frame->dataFile(), sample);
+    EXPECT_EQ(chart()->GetCurveCount(), 3);
+    EXPECT_EQ(text(), shownText);
+    frame->SavePredictions((dir.path() / "after.txt").string());
+    EXPECT_EQ(read_file(dir.path() / "after.txt"), saved);
 }
 
 // The main window whose batch runs out of memory as it takes one file.

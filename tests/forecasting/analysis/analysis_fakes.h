@@ -79,10 +79,11 @@ template <class T, class... A> yasper::ptr<Predictor> make(A&&... a)
     return yasper::ptr<Predictor>(new T(std::forward<A>(a)...));
 }
 
-// Records every progress call; requests a stop after variant stopAfter, or
-// at progress call number stopAtCall (from 1).
+// Records every progress call, the search's apart as well; requests a stop
+// after variant stopAfter, or at progress call number stopAtCall (from 1).
 struct RecordingSettings : norva::data::Settings {
     std::vector<std::pair<int, int>> gauges;
+    std::vector<std::pair<int, int>> searchGauges;
     int watches = 0;
     int stopAfter = -1;
     int stopAtCall = -1;
@@ -92,6 +93,11 @@ struct RecordingSettings : norva::data::Settings {
         gauges.emplace_back(current, total);
         if (current == stopAfter || int(gauges.size()) == stopAtCall)
             stopRequested = true;
+    }
+    void setSearchGauge(int current, int total) override
+    {
+        searchGauges.emplace_back(current, total);
+        setGauge(current, total);
     }
     void watchGUI() override { ++watches; }
 

@@ -316,50 +316,69 @@ TEST(Analyze, FailingForecastsOfTheBestVariantLeaveTheirBlocksOut)
 // The winner trains on 48 values but not on all 60, and so does the next
 // variant in ranking order: the future values come from the one after,
 // given all 60 values, and the variants tried give back the values they
-// held. After a stop the ranking order is that of the errors, not the list.
+// held.
 TEST(Analyze, FutureValuesComeFromTheFirstVariantInRankingOrderThatForecastsThem)
 {
-    struct Case {
-        int stopAfter;
-        const char* out;
-        long futureVariant;
-    };
-    const Case cases[] = {
-        {-1,
-         "analysing serie: demand ....\n"
-         "The best variant, No.0 Limited, cannot forecast the future values; they come from No.2 "
-         "Triple.\n",
-         2},
-        {2,
-         "analysing serie: demand ...\n"
-         "The best variant, No.2 Limited, cannot forecast the future values; they come from No.1 "
-         "Triple.\n",
-         1},
-    };
-    for (const Case& c : cases) {
-        Fixture f(0);
-        f.settings.stopAfter = c.stopAfter;
-        // Validation errors 0.857, 1 and 0.667 in building order.
-        const auto next = f.add(make<Oracle>(2.5, 2.5, "x2.5", 48), "Next");
-        const auto triple = f.add(make<Oracle>(3, 3, "x3"), "Triple");
-        const auto limited = f.add(make<Oracle>(2, 2, "x2", 48), "Limited");
-        f.add(make<Broken>(), "Broken");
-        EXPECT_EQ(f.analyze("demand60.txt"), c.out);
-        EXPECT_EQ(f.bestFile(),
-                  "demand: \n" + std::string(c.stopAfter < 0 ? "0.666667" : "0.857143")
-                      + "(validation)\n" + kKnown48 + "predicted data from 60 to 71: \n" + kTriple60
-                      + "\n");
-        const norva::data::SerieInfo& r = f.analyzer->serieResults.at(0);
-        EXPECT_EQ(r.futureVariant, c.futureVariant);
-        EXPECT_EQ(r.forecastNote + "\n",
-                  std::string(c.out).substr(std::string(c.out).find('\n') + 1));
-        EXPECT_EQ(limited->size(), 60u);
-        EXPECT_EQ(next->size(), 48u);
-        EXPECT_EQ(triple->size(), 48u);
-        EXPECT_EQ(oracle(triple).trainedOn, (std::vector<unsigned>{48, 60}));
-        // The stop that ended the evaluation stays for the caller.
-        EXPECT_EQ(f.settings.stopRequested, c.stopAfter >= 0);
-    }
+    Fixture f(0);
+    // Validation errors 0.857, 1 and 0.667 in building order.
+    const auto next = f.add(make<Oracle>(2.5, 2.5, "x2.5", 48), "Next");
+    const auto triple = f.add(make<Oracle>(3, 3, "x3"), "Triple");
+    const auto limited = f.add(make<Oracle>(2, 2, "x2", 48), "Limited");
+    f.add(make<Broken>(), "Broken");
+    const std::string note = "The best variant, No.0 Limited, cannot forecast the future values; "
+                             "they come from No.2 Triple.";
+    EXPECT_EQ(f.analyze("demand60.txt"), "analysing serie: demand ....\n" + note + "\n");
+    EXPECT_EQ(f.bestFile(),
+              "demand: \n0.666667(validation)\n" + kKnown48 + "predicted data from 60 to 71: \n"
+                  + kTriple60 + "\n");
+    const norva::data::SerieInfo& r = f.analyzer->serieResults.at(0);
+    EXPECT_EQ(r.futureVariant, 2);
+    EXPECT_FALSE(r.searchStopped);
+    EXPECT_EQ(r.forecastNote, note);
+    EXPECT_EQ(limited->size(), 60u);
+    EXPECT_EQ(next->size(), 48u);
+    EXPECT_EQ(triple->size(), 48u);
+    EXPECT_EQ(oracle(triple).trainedOn, (std::vector<unsigned>{48, 60}));
+    // The search's progress is its own.
+    EXPECT_EQ(f.settings.searchGauges, (std::vector<std::pair<int, int>>{{1, 4}}));
+    EXPECT_FALSE(f.settings.stopRequested);
+}
+
+// Stop ends the whole run: after a stop at the third of ten variants, whose
+// best cannot forecast the future values, no other variant is tried in its
+// place (those not evaluated could), no future values are written, and the
+// note says that the search was stopped.
+TEST(Analyze, StopDuringTheEvaluationEndsItWithoutTheSearchForAStandIn)
+{
+    Fixture f(0);
+    f.settings.stopAtCall = 3;
+    std::vector<yasper::ptr<Predictor>> variants;
+    // Validation errors 0.857, 0.667 and 1 (none trains on 60 values), then
+    // seven exact ones.
+    variants.push_back(f.add(make<Oracle>(2.5, 2.5, "x2.5", 48), "Next"));
+    variants.push_back(f.add(make<Oracle>(2, 2, "x2", 48), "Limited"));
+    variants.push_back(f.add(make<Oracle>(3, 3, "x3", 48), "Triple"));
+    for (int i = 3; i < 10; ++i)
+        variants.push_back(f.add(make<Oracle>(1, 1, "exact"), "Exact" + std::to_string(i)));
+    const std::string note = "Search stopped: no future values were written (the best variant, "
+                             "No.1 Limited, cannot forecast them).";
+    EXPECT_EQ(f.analyze("demand60.txt"), "analysing serie: demand ...\n" + note + "\n");
+    EXPECT_EQ(f.bestFile(), "demand: \n0.857143(validation)\n" + kKnown48);
+    const norva::data::SerieInfo& r = f.analyzer->serieResults.at(0);
+    EXPECT_EQ(r.evaluated, 3u);
+    EXPECT_EQ(r.futureVariant, -1);
+    EXPECT_TRUE(r.searchStopped);
+    EXPECT_EQ(r.forecastNote, note);
+    // The evaluation's three progress calls, and nothing after them.
+    EXPECT_EQ(f.settings.gauges, (std::vector<std::pair<int, int>>{{0, 10}, {1, 10}, {2, 10}}));
+    EXPECT_EQ(f.settings.watches, 3);
+    // The best one was given all 60 values; nothing else was trained again.
+    EXPECT_EQ(oracle(variants[1]).trainedOn, (std::vector<unsigned>{48, 60}));
+    for (int i : {0, 2})
+        EXPECT_EQ(oracle(variants[i]).trainedOn, (std::vector<unsigned>{48})) << i;
+    for (int i = 3; i < 10; ++i)
+        EXPECT_TRUE(oracle(variants[i]).trainedOn.empty()) << i;
+    EXPECT_TRUE(f.settings.stopRequested); // kept for the caller
 }
 
 // The search for a stand-in reports its progress after each variant it
@@ -373,18 +392,19 @@ TEST(Analyze, StopDuringTheSearchForAStandInEndsIt)
     f.add(make<Oracle>(2, 2, "x2", 48), "Limited");
     f.add(make<Broken>(), "Broken");
     f.settings.stopAtCall = 4 + 1; // after the first variant the search tries
-    const std::string note = "The best variant, No.0 Limited, cannot forecast the future "
-                             "values; the search for a variant that can was stopped: no future "
-                             "values were written.";
+    const std::string note = "Search stopped: no future values were written (the best variant, "
+                             "No.0 Limited, cannot forecast them).";
     EXPECT_EQ(f.analyze("demand60.txt"), "analysing serie: demand ....\n" + note + "\n");
     EXPECT_EQ(f.bestFile(), "demand: \n0.666667(validation)\n" + kKnown48);
     const norva::data::SerieInfo& r = f.analyzer->serieResults.at(0);
     EXPECT_EQ(r.futureVariant, -1);
+    EXPECT_TRUE(r.searchStopped);
     EXPECT_EQ(r.forecastNote, note);
     // Four variants evaluated, then Next, second in ranking order, tried;
     // then the gauge shows the evaluation's end again.
     EXPECT_EQ(f.settings.gauges,
               (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {1, 4}, {3, 4}}));
+    EXPECT_EQ(f.settings.searchGauges, (std::vector<std::pair<int, int>>{{1, 4}}));
     EXPECT_EQ(f.settings.watches, 5);
     EXPECT_TRUE(f.settings.stopRequested);
     EXPECT_EQ(oracle(next).trainedOn, (std::vector<unsigned>{48, 60}));

@@ -480,8 +480,8 @@ TEST(RuleBaseWriterTest, RefusesABaseBeyondTheReadersBounds)
 
 // Expressions number user terms 0 to 99: the example's description with
 // 100 user terms is written and read back, and the rules' "u99" answers as
-// that term. A 101st, which only a cast around the description's own
-// refusal can add, makes the writer refuse the base.
+// that term. The description refuses a 101st (and deletes it), so the base
+// is written as before.
 TEST(RuleBaseWriterTest, AHundredUserTermsAndNoMore)
 {
     ScratchDir dir("rb_hundred");
@@ -498,17 +498,17 @@ TEST(RuleBaseWriterTest, AHundredUserTermsAndNoMore)
     EXPECT_EQ(static_cast<CBasicSettings*>(back.getVarSet(0))->m_userTerms.GetSize(), 100);
     expectEqualInference(*rb, back);
 
-    ((CPtrArray&)x->m_userTerms)
-        .Add(new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(0, 0.5, 1, 0, 1), "u100", nullptr));
     try {
-        rb->savetofile(&path[0]);
-        ADD_FAILURE() << "written";
+        x->m_userTerms.Add(
+            new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(0, 0.5, 1, 0, 1), "u100", nullptr));
+        ADD_FAILURE() << "a 101st user term was added";
     } catch (ESyntax* e) {
-        EXPECT_STREQ(e->m_msg, "cannot write to a rule-base file: more than 100 user terms");
-        EXPECT_STREQ(e->m_text, "x1");
+        EXPECT_STREQ(e->m_msg, "a description holds at most 100 user terms");
+        EXPECT_STREQ(e->m_text, "u100");
         delete e;
     }
-    EXPECT_EQ(dir.read("hundred.txt"), first);
+    EXPECT_EQ(x->m_userTerms.GetSize(), 100);
+    EXPECT_EQ(written(*rb, dir, "again.txt"), first);
 }
 
 // The fuzzer read a triang section with a user term of its own; the writer
