@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "forecasting/analysis/process_heap.h"
 #include "forecasting/analysis/variant_count.h"
 #include "forecasting/linguistic/difference_var.h"
 #include "forecasting/linguistic/independent_ling_predictor.h"
@@ -156,13 +157,20 @@ std::string range_heading(const char* text, long long from, long long to)
 } // namespace
 
 DataAnalyzer::DataAnalyzer(Settings* s, unsigned v)
-    : settings(s), validationLength(v), learnedBases(new RuleBaseCache())
+    : settings(s), validationLength(v), learnedBases(new RuleBaseCache()),
+      heapAtStart(heap_in_use())
 {
-    check_variant_count(*settings, variant_limit());
+    check_variant_count(*settings, 0, false, analysis_room());
     initGlobalResults();
 }
 
 DataAnalyzer::~DataAnalyzer() = default;
+
+std::uint64_t DataAnalyzer::heldHeap() const
+{
+    const std::uint64_t now = heap_in_use();
+    return now > heapAtStart ? now - heapAtStart : 0;
+}
 
 void DataAnalyzer::initGlobalResults()
 {

@@ -4,7 +4,9 @@
 #include "app/core/result_commands.h"
 #include "app/core/results/output_file.h"
 #include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/process_heap.h"
 #include "forecasting/analysis/settings.h"
+#include "forecasting/analysis/variant_count.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -178,6 +180,7 @@ public:
     ~ComputationScope()
     {
         host_.replaceAnalyzer(nullptr);
+        norva::data::release_free_heap();
         host_.endComputation();
     }
     ComputationScope(const ComputationScope&) = delete;
@@ -203,6 +206,7 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
                 const std::string path = (dir / name).string();
                 host.setDataFile(path);
                 host.replaceAnalyzer(nullptr);
+                norva::data::check_analysis_memory(settings, path, true);
                 host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&settings, 12u));
                 norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();
                 analyzer.analyze(path);

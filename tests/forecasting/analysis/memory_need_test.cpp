@@ -1,0 +1,173 @@
+// The memory check of an analysis through its seams: the need of a variant
+// list on a series, against the room read from small copies of the
+// system's texts and what the process holds for reuse. The rooms are those
+// where the dialog's defaults run (a small address-space limit, a busy
+// laptop, a control group full of file cache, a Recompute while the
+// analysis it replaces is shown, a batch's second file) and those where a
+// list of many fuzzy components is killed.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "analysis_fakes.h"
+#include "forecasting/analysis/memory_need.h"
+#include "forecasting/analysis/memory_room.h"
+#include "forecasting/analysis/variant_count.h"
+
+using namespace analysis_test;
+using norva::data::check_variant_count;
+using norva::data::memory_need;
+using norva::data::memory_room;
+using norva::data::ReusableMemory;
+using norva::data::TooManyVariants;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+constexpr std::uint64_t kB = 1024;
+constexpr std::uint64_t MiB = 1024 * kB;
+constexpr std::uint64_t MB = 1000000;
+
+const std::string meminfo_free = "MemTotal:       24682084 kB\nMemAvailable:   20971520 kB\n";
+
+std::string kilobytes(std::uint64_t bytes) { return std::to_string(bytes / kB) + " kB"; }
+
+// bench/analyze under `ulimit -v` (ulimit takes KiB): it holds 7768 kB
+// when it checks, and `held` of that is free heap.
+Files address_limit(std::uint64_t limit, std::uint64_t vmSize = 7768 * kB)
+{
+    return {{"/proc/meminfo", meminfo_free},
+            {"/proc/self/limits",
+             "Limit                     Soft Limit           Hard Limit           Units\n"
+             "Max address space         "
+                 + std::to_string(limit) + "            unlimited            bytes\n"},
+            {"/proc/self/status", "VmSize:\t" + kilobytes(vmSize) + "\nVmData:\t1672 kB\n"}};
+}
+
+Files available(std::uint64_t bytes)
+{
+    return {{"/proc/meminfo", "MemTotal:        4025000 kB\nMemAvailable:  " + kilobytes(bytes)
+                                  + "\n"}};
+}
+
+// A cgroup v2 group of its own; stat is its memory.stat.
+Files control_group(std::uint64_t max, std::uint64_t current, const std::string& stat)
+{
+    const std::string dir = "/sys/fs/cgroup/palvex.scope/";
+    return {{"/proc/meminfo", meminfo_free},
+            {"/proc/self/cgroup", "0::/palvex.scope\n"},
+            {"/proc/self/mountinfo", "35 24 0:30 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n"},
+            {dir + "memory.max", std::to_string(max) + "\n"},
+            {dir + "memory.current", std::to_string(current) + "\n"},
+            {dir + "memory.stat", stat}};
+}
+
+std::uint64_t room_of(const Files& files, const ReusableMemory& reuse)
+{
+    return memory_room(
+        [&files](const std::string& path) -> std::optional<std::string> {
+            const auto it = files.find(path);
+            if (it == files.end())
+                return std::nullopt;
+            return it->second;
+        },
+        reuse);
+}
+
+// The list that a 600 MiB group killed: rule-based inputs 1 to 100, totals
+// 2 to 9, both trends, Linear, Winters and second order of k 1 to 9 over
+// the period 2, one season: 2328 variants over 582 components.
+RecordingSettings many_fuzzy_components()
+{
+    RecordingSettings s;
+    s.linguisticOld = s.avgTrend = s.linear = s.winters = s.secondOrder = true;
+    s.ruleInputsTo = 100;
+    s.totalTo = 9;
+    s.secondOrderTo = 9;
+    s.periodTo = 2;
+    s.seasonTo = 1;
+    return s;
+}
+
+TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
+{
+    const RecordingSettings defaults;
+    const RecordingSettings many = many_fuzzy_components();
+    // 1 GiB holding 800 MiB of file cache read twice (active) beside 40 MiB
+    // of the process's own.
+    const Files cachedGroup = control_group(
+        1024 * MiB, 840 * MiB,
+        "anon 41943040\nfile 838860800\nactive_file 838860800\ninactive_file 0\n"
+        "file_dirty 0\nfile_writeback 0\nshmem 0\n");
+    // The analysis of the defaults on 1000 values holds about 115 MB when
+    // it is shown (bench/variant_memory).
+    const std::uint64_t shownAnalysis = 115 * MB;
+    struct Case {
+        const char* what;
+        const RecordingSettings& settings;
+        unsigned length;
+        bool report;
+        Files files;
+        ReusableMemory reuse;
+        bool admitted;
+    };
+    const Case cases[] = {
+        {"defaults, 144 values, ulimit -v 250000", defaults, 144, false,
+         address_limit(250000 * kB), {}, true},
+        {"defaults, 144 values, ulimit -v 290000", defaults, 144, false,
+         address_limit(290000 * kB), {}, true},
+        {"defaults, 144 values, 300000 kB available", defaults, 144, false,
+         available(300000 * kB), {}, true},
+        {"defaults, 144 values, 1 GiB group of file cache", defaults, 144, false, cachedGroup, {},
+         true},
+        {"defaults, 1000 values, ulimit -v 250000", defaults, 1000, false,
+         address_limit(250000 * kB), {}, true},
+        {"defaults, 1000 values, 300000 kB available", defaults, 1000, false,
+         available(300000 * kB), {}, true},
+        {"defaults, 1000 values, 1 GiB group of file cache", defaults, 1000, false, cachedGroup,
+         {}, true},
+        // A Recompute of the settings on screen in a 200 MiB group: its
+        // usage holds the analysis shown, which the new one replaces.
+        {"Recompute of the shown defaults, 1000 values, 200 MiB group", defaults, 1000, false,
+         control_group(200 * MiB, 20 * MiB + shownAnalysis, "anon 135000000\nfile 0\n"),
+         {0, shownAnalysis}, true},
+        {"the same without the shown analysis counted", defaults, 1000, false,
+         control_group(200 * MiB, 20 * MiB + shownAnalysis, "anon 135000000\nfile 0\n"), {},
+         false},
+        // A batch's second file: the first one's analysis was dropped, and
+        // its heap, still in the address space, is free for the second.
+        {"a batch's second file, ulimit -v 350000", defaults, 144, true,
+         address_limit(350000 * kB, 330000 * kB), {300 * MB, 0}, true},
+        {"the same without the free heap counted", defaults, 144, true,
+         address_limit(350000 * kB, 330000 * kB), {}, false},
+        {"many fuzzy components, 1000 values, 600 MiB group", many, 1000, false,
+         control_group(600 * MiB, 20 * MiB, "anon 20971520\nfile 0\n"), {}, false},
+        {"many fuzzy components, 1000 values, prlimit --as=650000000", many, 1000, false,
+         address_limit(650000000), {}, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t room = room_of(c.files, c.reuse);
+        const std::uint64_t need = memory_need(c.settings, c.length, c.report).bytes;
+        if (c.admitted) {
+            EXPECT_NO_THROW(check_variant_count(c.settings, c.length, c.report, room))
+                << c.what << ": need " << need << ", room " << room;
+            continue;
+        }
+        try {
+            check_variant_count(c.settings, c.length, c.report, room);
+            ADD_FAILURE() << c.what << " admitted: need " << need << ", room " << room;
+        } catch (const TooManyVariants& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind("The chosen methods give ", 0), 0u) << text;
+            EXPECT_NE(text.find(" that this machine's memory can hold"), std::string::npos)
+                << text;
+        }
+    }
+}
+
+} // namespace
