@@ -1,20 +1,21 @@
 // The memory an analysis takes, from which the analyzer's memory need is
-// modelled (forecasting/analysis/memory_need.h): for each of a table of
-// variant lists, one list per family and kind of fuzzy component and a few
+// worked out (forecasting/analysis/memory_need.h): for each of a table of
+// variant lists, one per family and kind of fuzzy component and a few
 // mixed ones, the growth of the resident set and of the address space
-// from just before the list is built to the peak of its analysis, its
-// batch report and the drawing of its best variants, measured in a process
-// of its own; beside it the estimate, which must cover it.
+// from just before the list is built to the peak after its analysis and
+// the window's drawing of its best variants (a Recompute), and to the
+// peak after its batch report as well (a batch), each measured in a
+// process of its own; beside each the estimate, which must cover it.
 //
-//   variant_memory [--quick] FILE...
+//   variant_memory [--quick] [--only TEXT] FILE...
 //
-// Prints one line per list and file: the list, the series length N, the
-// prediction values f, the variants, the components of each fuzzy kind,
-// the growth of the resident set and of the address space at the peak,
-// the heap still held after the analysis, the estimate, and the estimate
-// as a share of the larger growth. --quick leaves out the lists that take
-// a minute on 1000 values. The best-forecast and report files are written
-// next to FILE.
+// Prints one line per list and file: the list, the series length, the
+// prediction values, the variants, the components of each fuzzy kind; the
+// larger growth at the peak after the drawing, its estimate and the
+// estimate over the peak; the same after the report; the heap still held
+// after the drawing, in MB. --quick leaves out the lists that take a
+// minute on 1000 values, --only keeps the lists whose name holds TEXT. The
+// best-forecast and report files are written next to FILE.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -268,13 +269,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
-        else if (std::strcmp(argv[i], "--only") == 0)
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             only = argv[++i];
         else
             files.push_back(argv[i]);
     }
     if (files.empty()) {
-        std::cerr << "usage: variant_memory [--quick] FILE...\n";
+        std::cerr << "usage: variant_memory [--quick] [--only TEXT] FILE...\n";
         return 2;
     }
     std::printf("%-48s %5s %5s %6s %5s %5s %5s | %8s %8s %5s | %8s %8s %5s | %7s\n", "list", "N",

@@ -201,14 +201,17 @@ std::uint64_t analysis_room(std::uint64_t replacedAnalysis)
 void check_analysis_memory(const Settings& settings, const std::string& path, bool withReport,
                            std::uint64_t replacedAnalysis)
 {
-    // A file that holds no series gives no analysis; one that is read once
-    // only is not read here.
-    unsigned length = max_serie_length;
+    // A file that holds no series, or none at all, gives no analysis; one
+    // that is read once only (a pipe, a device) is not read here.
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    unsigned length = 0;
+    if (std::filesystem::is_regular_file(status)) {
         std::string name;
         Serie serie;
         length = read_serie_file(path, name, serie) ? serie.size() : 0;
+    } else if (std::filesystem::exists(status)) {
+        length = max_serie_length;
     }
     check_variant_count(settings, length, withReport, analysis_room(replacedAnalysis));
 }

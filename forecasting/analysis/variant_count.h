@@ -77,9 +77,9 @@ std::uint64_t analysis_room(std::uint64_t replacedAnalysis = 0);
 
 // check_variant_count for an analysis of the series file at path now, in
 // analysis_room(replacedAnalysis). The series' length is read from the
-// file first (a file without a series counts none); one that is not a
-// regular file (a pipe is read once only) counts as the longest series,
-// max_serie_length values.
+// file first (a file without a series, or a missing one, counts none);
+// one that is not a regular file (a pipe is read once only) counts as the
+// longest series, max_serie_length values.
 void check_analysis_memory(const Settings& settings, const std::string& path, bool withReport,
                            std::uint64_t replacedAnalysis = 0);
 

@@ -6,12 +6,15 @@
 // analysis it replaces is shown, a batch's second file) and those where a
 // list of many fuzzy components is killed.
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "analysis_fakes.h"
 #include "forecasting/analysis/memory_need.h"
@@ -166,6 +169,37 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
             EXPECT_EQ(text.rfind("The chosen methods give ", 0), 0u) << text;
             EXPECT_NE(text.find(" that this machine's memory can hold"), std::string::npos)
                 << text;
+        }
+    }
+}
+
+// The check before an analysis reads the series' length from the file; a
+// missing file gives no analysis, and a pipe, read once only, is not opened
+// and counts as the longest series.
+TEST(MemoryCheck, TheSeriesLengthComesFromARegularFileOnly)
+{
+    TempDir dir;
+    RecordingSettings s;
+    s.seasonTo = INT_MAX; // refused on any machine, so that the text tells
+    const std::string pipe = dir.file("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* work;
+    } cases[] = {
+        {dir.fixture("demand60.txt"), "to analyse a series of 60 values"},
+        {dir.fixture("name_only.txt"), "to be built"},
+        {dir.file("missing.txt"), "to be built"},
+        {pipe, "to analyse a series of 1000 values"},
+    };
+    for (const auto& c : cases) {
+        try {
+            norva::data::check_analysis_memory(s, c.path, false);
+            ADD_FAILURE() << c.path << " accepted";
+        } catch (const TooManyVariants& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(c.work) + ", more than the "),
+                      std::string::npos)
+                << e.what();
         }
     }
 }
