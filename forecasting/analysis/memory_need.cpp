@@ -104,11 +104,10 @@ public:
     {
         if (rows < 1)
             return 0;
-        const double perVariable = rule ? std::min(f_.ruleVariableMax,
-                                                   f_.ruleVariable0 + f_.ruleVariableRow * rows)
-                                        : std::min(f_.linguisticVariableMax,
-                                                   f_.linguisticVariable0
-                                                       + f_.linguisticVariableRow * rows);
+        const double perVariable = rule
+            ? std::min(f_.ruleVariableMax, f_.ruleVariable0 + f_.ruleVariableRow * rows)
+            : std::min(f_.linguisticVariableMax,
+                       f_.linguisticVariable0 + f_.linguisticVariableRow * rows);
         return variables * perVariable;
     }
     // Its description: a rule per row, each naming every variable.

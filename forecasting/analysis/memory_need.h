@@ -35,20 +35,20 @@ class Settings;
 
 // The figures of the estimate, in bytes.
 struct MemoryFigures {
-    double fixed;            // the analysis' own buffers
-    double componentBuilt;   // a component before training
-    double variantBuilt;     // a variant before training
-    double variantPerValue;  // a variant, per series value
-    double ruleVariable0;    // a rule-based base, per variable ...
-    double ruleVariableRow;  // ... and per row learned from ...
-    double ruleVariableMax;  // ... at most
+    double fixed;               // the analysis' own buffers
+    double componentBuilt;      // a component before training
+    double variantBuilt;        // a variant before training
+    double variantPerValue;     // a variant, per series value
+    double ruleVariable0;       // a rule-based base, per variable ...
+    double ruleVariableRow;     // ... and per row learned from ...
+    double ruleVariableMax;     // ... at most
     double linguisticVariable0; // the same for a linguistic base
     double linguisticVariableRow;
     double linguisticVariableMax;
     double descriptionPerRuleVariable; // description text
-    double reportLine;       // a variant's report line, less its description
-    double reportCopies;     // report text held at once, in copies of it
-    double cachedBases;      // bases the learning cache keeps
+    double reportLine;                 // a variant's report line, less its description
+    double reportCopies;               // report text held at once, in copies of it
+    double cachedBases;                // bases the learning cache keeps
 };
 
 // Measured with bench/variant_memory (README, Benchmarks).

@@ -54,8 +54,8 @@ Files address_limit(std::uint64_t limit, std::uint64_t vmSize = 7768 * kB)
 
 Files available(std::uint64_t bytes)
 {
-    return {{"/proc/meminfo", "MemTotal:        4025000 kB\nMemAvailable:  " + kilobytes(bytes)
-                                  + "\n"}};
+    return {{"/proc/meminfo",
+             "MemTotal:        4025000 kB\nMemAvailable:  " + kilobytes(bytes) + "\n"}};
 }
 
 // A cgroup v2 group of its own; stat is its memory.stat.
@@ -103,10 +103,10 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
     const RecordingSettings many = many_fuzzy_components();
     // 1 GiB holding 800 MiB of file cache read twice (active) beside 40 MiB
     // of the process's own.
-    const Files cachedGroup = control_group(
-        1024 * MiB, 840 * MiB,
-        "anon 41943040\nfile 838860800\nactive_file 838860800\ninactive_file 0\n"
-        "file_dirty 0\nfile_writeback 0\nshmem 0\n");
+    const Files cachedGroup
+        = control_group(1024 * MiB, 840 * MiB,
+                        "anon 41943040\nfile 838860800\nactive_file 838860800\ninactive_file 0\n"
+                        "file_dirty 0\nfile_writeback 0\nshmem 0\n");
     // The analysis of the defaults on 1000 values holds about 115 MB when
     // it is shown (bench/variant_memory).
     const std::uint64_t shownAnalysis = 115 * MB;
@@ -120,38 +120,101 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
         bool admitted;
     };
     const Case cases[] = {
-        {"defaults, 144 values, ulimit -v 250000", defaults, 144, false,
-         address_limit(250000 * kB), {}, true},
-        {"defaults, 144 values, ulimit -v 290000", defaults, 144, false,
-         address_limit(290000 * kB), {}, true},
-        {"defaults, 144 values, 300000 kB available", defaults, 144, false,
-         available(300000 * kB), {}, true},
-        {"defaults, 144 values, 1 GiB group of file cache", defaults, 144, false, cachedGroup, {},
+        {"defaults, 144 values, ulimit -v 250000",
+         defaults,
+         144,
+         false,
+         address_limit(250000 * kB),
+         {},
          true},
-        {"defaults, 1000 values, ulimit -v 250000", defaults, 1000, false,
-         address_limit(250000 * kB), {}, true},
-        {"defaults, 1000 values, 300000 kB available", defaults, 1000, false,
-         available(300000 * kB), {}, true},
-        {"defaults, 1000 values, 1 GiB group of file cache", defaults, 1000, false, cachedGroup,
-         {}, true},
+        {"defaults, 144 values, ulimit -v 290000",
+         defaults,
+         144,
+         false,
+         address_limit(290000 * kB),
+         {},
+         true},
+        {"defaults, 144 values, 300000 kB available",
+         defaults,
+         144,
+         false,
+         available(300000 * kB),
+         {},
+         true},
+        {"defaults, 144 values, 1 GiB group of file cache",
+         defaults,
+         144,
+         false,
+         cachedGroup,
+         {},
+         true},
+        {"defaults, 1000 values, ulimit -v 250000",
+         defaults,
+         1000,
+         false,
+         address_limit(250000 * kB),
+         {},
+         true},
+        {"defaults, 1000 values, 300000 kB available",
+         defaults,
+         1000,
+         false,
+         available(300000 * kB),
+         {},
+         true},
+        {"defaults, 1000 values, 1 GiB group of file cache",
+         defaults,
+         1000,
+         false,
+         cachedGroup,
+         {},
+         true},
         // A Recompute of the settings on screen in a 200 MiB group: its
         // usage holds the analysis shown, which the new one replaces.
-        {"Recompute of the shown defaults, 1000 values, 200 MiB group", defaults, 1000, false,
+        {"Recompute of the shown defaults, 1000 values, 200 MiB group",
+         defaults,
+         1000,
+         false,
          control_group(200 * MiB, 20 * MiB + shownAnalysis, "anon 135000000\nfile 0\n"),
-         {0, shownAnalysis}, true},
-        {"the same without the shown analysis counted", defaults, 1000, false,
-         control_group(200 * MiB, 20 * MiB + shownAnalysis, "anon 135000000\nfile 0\n"), {},
+         {0, shownAnalysis},
+         true},
+        {"the same without the shown analysis counted",
+         defaults,
+         1000,
+         false,
+         control_group(200 * MiB, 20 * MiB + shownAnalysis, "anon 135000000\nfile 0\n"),
+         {},
          false},
         // A batch's second file: the first one's analysis was dropped, and
         // its heap, still in the address space, is free for the second.
-        {"a batch's second file, ulimit -v 350000", defaults, 144, true,
-         address_limit(350000 * kB, 330000 * kB), {300 * MB, 0}, true},
-        {"the same without the free heap counted", defaults, 144, true,
-         address_limit(350000 * kB, 330000 * kB), {}, false},
-        {"many fuzzy components, 1000 values, 600 MiB group", many, 1000, false,
-         control_group(600 * MiB, 20 * MiB, "anon 20971520\nfile 0\n"), {}, false},
-        {"many fuzzy components, 1000 values, prlimit --as=650000000", many, 1000, false,
-         address_limit(650000000), {}, false},
+        {"a batch's second file, ulimit -v 350000",
+         defaults,
+         144,
+         true,
+         address_limit(350000 * kB, 330000 * kB),
+         {300 * MB, 0},
+         true},
+        {"the same without the free heap counted",
+         defaults,
+         144,
+         true,
+         address_limit(350000 * kB, 330000 * kB),
+         {},
+         false},
+        {"many fuzzy components, 1000 values, 600 MiB group",
+         many,
+         1000,
+         false,
+         control_group(600 * MiB, 20 * MiB, "anon 20971520\nfile 0\n"),
+         {},
+         false},
+        {"many fuzzy components, 1000 values, prlimit --as=650000000",
+         many,
+         1000,
+         false,
+         address_limit(650000000),
+         {},
+         false},
     };
     for (const Case& c : cases) {
         const std::uint64_t room = room_of(c.files, c.reuse);
@@ -167,8 +230,7 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
         } catch (const TooManyVariants& e) {
             const std::string text = e.what();
             EXPECT_EQ(text.rfind("The chosen methods give ", 0), 0u) << text;
-            EXPECT_NE(text.find(" that this machine's memory can hold"), std::string::npos)
-                << text;
+            EXPECT_NE(text.find(" that this machine's memory can hold"), std::string::npos) << text;
         }
     }
 }
