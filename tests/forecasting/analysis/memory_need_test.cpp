@@ -101,131 +101,68 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
 {
     const RecordingSettings defaults;
     const RecordingSettings many = many_fuzzy_components();
+    // A Recompute (without the batch report) or a batch file.
+    struct Run {
+        const RecordingSettings& settings;
+        unsigned length;
+        bool report;
+    };
+    const Run defaults144{defaults, 144, false}, defaults1000{defaults, 1000, false},
+        batch144{defaults, 144, true}, many1000{many, 1000, false};
+
+    const Files ulimit250000 = address_limit(250000 * kB);
+    const Files ulimit290000 = address_limit(290000 * kB);
+    const Files laptop = available(300000 * kB);
     // 1 GiB holding 800 MiB of file cache read twice (active) beside 40 MiB
     // of the process's own.
     const Files cachedGroup
         = control_group(1024 * MiB, 840 * MiB,
                         "anon 41943040\nfile 838860800\nactive_file 838860800\ninactive_file 0\n"
                         "file_dirty 0\nfile_writeback 0\nshmem 0\n");
-    // The analysis of the defaults on 1000 values holds about 115 MB when
-    // it is shown (bench/variant_memory).
-    const std::uint64_t shownAnalysis = 115 * MB;
+    // A Recompute of the settings on screen in a 200 MiB group, whose usage
+    // holds the analysis shown (the defaults on 1000 values hold about 115
+    // MB, bench/variant_memory), which the new one replaces.
+    const std::uint64_t shown = 115 * MB;
+    const Files shownGroup = control_group(200 * MiB, 20 * MiB + shown, "anon 135000000\nfile 0\n");
+    // A batch's second file: the first one's analysis was dropped, and its
+    // heap, still in the address space, is free for the second.
+    const Files afterFirstFile = address_limit(350000 * kB, 330000 * kB);
+    const Files group600 = control_group(600 * MiB, 20 * MiB, "anon 20971520\nfile 0\n");
+    const Files prlimit650 = address_limit(650000000);
+
     struct Case {
         const char* what;
-        const RecordingSettings& settings;
-        unsigned length;
-        bool report;
-        Files files;
+        const Run& run;
+        const Files& files;
         ReusableMemory reuse;
         bool admitted;
     };
     const Case cases[] = {
-        {"defaults, 144 values, ulimit -v 250000",
-         defaults,
-         144,
-         false,
-         address_limit(250000 * kB),
-         {},
-         true},
-        {"defaults, 144 values, ulimit -v 290000",
-         defaults,
-         144,
-         false,
-         address_limit(290000 * kB),
-         {},
-         true},
-        {"defaults, 144 values, 300000 kB available",
-         defaults,
-         144,
-         false,
-         available(300000 * kB),
-         {},
-         true},
-        {"defaults, 144 values, 1 GiB group of file cache",
-         defaults,
-         144,
-         false,
-         cachedGroup,
-         {},
-         true},
-        {"defaults, 1000 values, ulimit -v 250000",
-         defaults,
-         1000,
-         false,
-         address_limit(250000 * kB),
-         {},
-         true},
-        {"defaults, 1000 values, 300000 kB available",
-         defaults,
-         1000,
-         false,
-         available(300000 * kB),
-         {},
-         true},
-        {"defaults, 1000 values, 1 GiB group of file cache",
-         defaults,
-         1000,
-         false,
-         cachedGroup,
-         {},
-         true},
-        // A Recompute of the settings on screen in a 200 MiB group: its
-        // usage holds the analysis shown, which the new one replaces.
-        {"Recompute of the shown defaults, 1000 values, 200 MiB group",
-         defaults,
-         1000,
-         false,
-         control_group(200 * MiB, 20 * MiB + shownAnalysis, "anon 135000000\nfile 0\n"),
-         {0, shownAnalysis},
-         true},
-        {"the same without the shown analysis counted",
-         defaults,
-         1000,
-         false,
-         control_group(200 * MiB, 20 * MiB + shownAnalysis, "anon 135000000\nfile 0\n"),
-         {},
-         false},
-        // A batch's second file: the first one's analysis was dropped, and
-        // its heap, still in the address space, is free for the second.
-        {"a batch's second file, ulimit -v 350000",
-         defaults,
-         144,
-         true,
-         address_limit(350000 * kB, 330000 * kB),
-         {300 * MB, 0},
-         true},
-        {"the same without the free heap counted",
-         defaults,
-         144,
-         true,
-         address_limit(350000 * kB, 330000 * kB),
-         {},
-         false},
-        {"many fuzzy components, 1000 values, 600 MiB group",
-         many,
-         1000,
-         false,
-         control_group(600 * MiB, 20 * MiB, "anon 20971520\nfile 0\n"),
-         {},
-         false},
-        {"many fuzzy components, 1000 values, prlimit --as=650000000",
-         many,
-         1000,
-         false,
-         address_limit(650000000),
-         {},
-         false},
+        {"defaults, 144 values, ulimit -v 250000", defaults144, ulimit250000, {}, true},
+        {"defaults, 144 values, ulimit -v 290000", defaults144, ulimit290000, {}, true},
+        {"defaults, 144 values, 300000 kB available", defaults144, laptop, {}, true},
+        {"defaults, 144 values, 1 GiB of file cache", defaults144, cachedGroup, {}, true},
+        {"defaults, 1000 values, ulimit -v 250000", defaults1000, ulimit250000, {}, true},
+        {"defaults, 1000 values, 300000 kB available", defaults1000, laptop, {}, true},
+        {"defaults, 1000 values, 1 GiB of file cache", defaults1000, cachedGroup, {}, true},
+        {"Recompute of the shown defaults", defaults1000, shownGroup, {0, shown}, true},
+        {"the same, the shown analysis not counted", defaults1000, shownGroup, {}, false},
+        {"a batch's second file", batch144, afterFirstFile, {300 * MB, 0}, true},
+        {"the same, the free heap not counted", batch144, afterFirstFile, {}, false},
+        {"many fuzzy components, 600 MiB group", many1000, group600, {}, false},
+        {"many fuzzy components, prlimit --as=650000000", many1000, prlimit650, {}, false},
     };
     for (const Case& c : cases) {
+        const Run& r = c.run;
         const std::uint64_t room = room_of(c.files, c.reuse);
-        const std::uint64_t need = memory_need(c.settings, c.length, c.report).bytes;
+        const std::uint64_t need = memory_need(r.settings, r.length, r.report).bytes;
         if (c.admitted) {
-            EXPECT_NO_THROW(check_variant_count(c.settings, c.length, c.report, room))
+            EXPECT_NO_THROW(check_variant_count(r.settings, r.length, r.report, room))
                 << c.what << ": need " << need << ", room " << room;
             continue;
         }
         try {
-            check_variant_count(c.settings, c.length, c.report, room);
+            check_variant_count(r.settings, r.length, r.report, room);
             ADD_FAILURE() << c.what << " admitted: need " << need << ", room " << room;
         } catch (const TooManyVariants& e) {
             const std::string text = e.what();
