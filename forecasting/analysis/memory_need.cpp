@@ -61,8 +61,9 @@ using ArrayGroups = std::map<std::pair<unsigned, long long>, double>;
 // value lags from the first to i - 1, the difference lags to j - 1 and the
 // second-difference lags to k - 1 of the kinds switched on. A value at lag
 // l first exists at time l, a difference one later and a second
-// difference two later.
-ArrayGroups array_groups(const Settings& s)
+// difference two later. Arrays whose span leaves no row of `components`
+// learn nothing and are left out.
+ArrayGroups array_groups(const Settings& s, double components)
 {
     ArrayGroups groups;
     for (long long i = s.valueLagFrom; i <= s.valueLagTo; ++i)
@@ -81,7 +82,8 @@ ArrayGroups array_groups(const Settings& s)
                     span = std::max(span, std::max(0LL, j - 1) + 1);
                 if (c > 0)
                     span = std::max(span, std::max(0LL, k - 1) + 2);
-                groups[{unsigned(d), span}] += 1;
+                if (double(span) + 1 < components)
+                    groups[{unsigned(d), span}] += 1;
             }
     return groups;
 }
@@ -254,7 +256,7 @@ MemoryNeed memory_need(const Settings& s, unsigned seriesLength, bool withReport
         }
     }
     const bool linguistic = count.linguisticComponents > 0 || count.independentComponents > 0;
-    const ArrayGroups arrayGroups = linguistic ? array_groups(s) : ArrayGroups();
+    const ArrayGroups arrayGroups = linguistic ? array_groups(s, components_of(n)) : ArrayGroups();
     for (const auto& [shape, arrays] : arrayGroups) {
         const auto [d, span] = shape;
         if (s.linguisticNew) {
