@@ -210,6 +210,7 @@ int main(int argc, char** argv)
         const auto start = clock::now();
         std::unique_ptr<norva::data::DataAnalyzer> made;
         try {
+            norva::data::check_analysis_memory(s, path, report);
             made = std::make_unique<norva::data::DataAnalyzer>(&s, 12);
         } catch (const norva::data::TooManyVariants& e) {
             std::cerr << "analyze: " << e.what() << '\n';

@@ -1,2 +1,3 @@
-# Heap bytes per variant, built and analysed (the variant limit's figure).
-palvex_bench(variant_memory "${CMAKE_CURRENT_SOURCE_DIR}/variant_memory.cpp" palvex_forecasting)
+# The memory an analysis takes at its peak, beside its estimate (the
+# figures of the analyzer's memory need).
+palvex_bench(variant_memory "${CMAKE_CURRENT_SOURCE_DIR}/variant_memory.cpp" palvex_app)

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "forecasting/analysis/process_heap.h"
 #include "forecasting/analysis/variant_count.h"
 #include "forecasting/linguistic/difference_var.h"
 #include "forecasting/linguistic/independent_ling_predictor.h"
@@ -234,13 +235,20 @@ void write_known_blocks(std::ostream& best, const doubleVector& data, unsigned t
 } // namespace
 
 DataAnalyzer::DataAnalyzer(Settings* s, unsigned v)
-    : settings(s), validationLength(v), learnedBases(new RuleBaseCache())
+    : settings(s), validationLength(v), learnedBases(new RuleBaseCache()),
+      heapAtStart(heap_in_use())
 {
-    check_variant_count(*settings, variant_limit());
+    check_variant_count(*settings, 0, false, analysis_room());
     initGlobalResults();
 }
 
 DataAnalyzer::~DataAnalyzer() = default;
+
+std::uint64_t DataAnalyzer::heldHeap() const
+{
+    const std::uint64_t now = heap_in_use();
+    return now > heapAtStart ? now - heapAtStart : 0;
+}
 
 void DataAnalyzer::initGlobalResults()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -29,8 +30,9 @@ public:
     std::vector<ComponentPredictor> componentPredictors;
 
     // Builds every component and variant. Throws TooManyVariants
-    // (variant_count.h), having built nothing, when the settings give more
-    // than this process can hold.
+    // (variant_count.h), having built nothing, when building them alone
+    // needs more memory than this process can take; a caller that knows
+    // the series checks its whole analysis first (check_analysis_memory).
     DataAnalyzer(Settings* settings, unsigned validationLength);
     ~DataAnalyzer();
     DataAnalyzer(const DataAnalyzer&) = delete;
@@ -65,6 +67,11 @@ public:
     // Each series followed by its best variant's forecasts, one line each.
     void writeBestPrediction(std::ostream& os);
 
+    // The heap allocated since this analyzer began building and still in
+    // use: about what dropping it gives back (0 where the allocator keeps
+    // no figures, process_heap.h).
+    std::uint64_t heldHeap() const;
+
     void initGlobalResults();
     void initComponentPredictors();
     void initRuleComponentPredictor();
@@ -82,6 +89,7 @@ private:
 
     // The rule bases that the fuzzy components learn, shared between them.
     yasper::ptr<RuleBaseCache> learnedBases;
+    std::uint64_t heapAtStart;
 };
 
 } // namespace data

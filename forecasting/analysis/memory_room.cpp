@@ -80,6 +80,9 @@ std::optional<std::uint64_t> soft_limit(const std::optional<std::string>& text,
     return std::nullopt;
 }
 
+// A sum that saturates: UINT64_MAX stays no bound.
+std::uint64_t plus(std::uint64_t a, std::uint64_t b) { return a > kNone - b ? kNone : a + b; }
+
 // What a limit leaves beyond what is used of it.
 std::uint64_t left(std::uint64_t limit, std::uint64_t used)
 {
@@ -97,15 +100,32 @@ std::optional<std::uint64_t> file_number(const TextReader& read, const std::stri
     return w.empty() ? std::nullopt : number(w[0]);
 }
 
-// The files of one cgroup version.
+// The files of one cgroup version, and the keys of memory.stat that give
+// the file cache the kernel can take back: all of it, less what it must
+// first write out and what is shared memory, which only swap frees.
 struct CgroupFiles {
     const char* limit;
     const char* usage;
-    const char* dropped; // the key of the droppable file cache in memory.stat
+    const char* cache;
+    const char* kept[3];
 };
 
-constexpr CgroupFiles kV2{"memory.max", "memory.current", "inactive_file"};
-constexpr CgroupFiles kV1{"memory.limit_in_bytes", "memory.usage_in_bytes", "total_inactive_file"};
+constexpr CgroupFiles kV2{
+    "memory.max", "memory.current", "file", {"file_dirty", "file_writeback", "shmem"}};
+constexpr CgroupFiles kV1{"memory.limit_in_bytes",
+                          "memory.usage_in_bytes",
+                          "total_cache",
+                          {"total_dirty", "total_writeback", "total_shmem"}};
+
+// The file cache of a group's memory.stat that the kernel reclaims when
+// the group needs the room, active or not.
+std::uint64_t reclaimable_cache(const std::optional<std::string>& stat, const CgroupFiles& files)
+{
+    std::uint64_t cache = keyed_value(stat, files.cache).value_or(0);
+    for (const char* key : files.kept)
+        cache -= std::min(cache, keyed_value(stat, key).value_or(0));
+    return cache;
+}
 
 // The least room that the groups from dir up to the hierarchy's mount
 // point `root` leave, each its limit less its usage.
@@ -117,9 +137,7 @@ std::uint64_t group_room(const TextReader& read, const CgroupFiles& files, std::
         const std::optional<std::uint64_t> limit = file_number(read, dir + "/" + files.limit);
         if (limit) {
             std::uint64_t used = file_number(read, dir + "/" + files.usage).value_or(0);
-            const std::optional<std::uint64_t> dropped
-                = keyed_value(read(dir + "/memory.stat"), files.dropped);
-            used -= std::min(used, dropped.value_or(0));
+            used -= std::min(used, reclaimable_cache(read(dir + "/memory.stat"), files));
             room = std::min(room, left(*limit, used));
         }
         const std::size_t slash = dir.rfind('/');
@@ -226,16 +244,18 @@ std::optional<std::string> read_system_text(const std::string& path)
     return text;
 }
 
-std::uint64_t memory_room(const TextReader& read)
+std::uint64_t memory_room(const TextReader& read, const ReusableMemory& reuse)
 {
     const std::optional<std::string> meminfo = read("/proc/meminfo");
     std::optional<std::uint64_t> available = keyed_value(meminfo, "MemAvailable:");
     if (!available)
         available = keyed_value(meminfo, "MemTotal:");
-    std::uint64_t room = available.value_or(kNone);
+    // The analysis replaced gives its memory back under every bound.
+    std::uint64_t room = plus(available.value_or(kNone), reuse.replacedAnalysis);
+    room = std::min(room, plus(cgroup_room(read), reuse.replacedAnalysis));
 
-    room = std::min(room, cgroup_room(read));
-
+    // Free heap stays in the address space (and the data segment) until
+    // the allocator gives it back, and the next allocations take it first.
     const std::optional<std::string> limits = read("/proc/self/limits");
     const std::optional<std::string> status = read("/proc/self/status");
     const struct {
@@ -243,8 +263,11 @@ std::uint64_t memory_room(const TextReader& read)
         const char* held;
     } resources[] = {{"Max address space", "VmSize:"}, {"Max data size", "VmData:"}};
     for (const auto& r : resources)
-        if (const std::optional<std::uint64_t> limit = soft_limit(limits, r.limit))
-            room = std::min(room, left(*limit, keyed_value(status, r.held).value_or(0)));
+        if (const std::optional<std::uint64_t> limit = soft_limit(limits, r.limit)) {
+            const std::uint64_t held = keyed_value(status, r.held).value_or(0);
+            const std::uint64_t reused = plus(reuse.freeHeap, reuse.replacedAnalysis);
+            room = std::min(room, left(plus(*limit, reused), held));
+        }
     return room;
 }
 

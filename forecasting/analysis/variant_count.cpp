@@ -1,10 +1,16 @@
 #include "forecasting/analysis/variant_count.h"
 
+#include "forecasting/analysis/memory_need.h"
 #include "forecasting/analysis/memory_room.h"
+#include "forecasting/analysis/process_heap.h"
 #include "forecasting/analysis/settings.h"
+#include "forecasting/series/serie.h"
+#include "forecasting/series/serie_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace norva {
 namespace data {
@@ -122,58 +128,92 @@ VariantCount count_variants(const Settings& s)
     Wide components = 0;
     components += s.linear ? 1 : 0;
     components += s.winters ? 1 : 0;
-    if (s.linguisticOld)
-        components += range_count(s.ruleInputsFrom, s.ruleInputsTo, 1, 0);
+    const Wide rule = s.linguisticOld ? range_count(s.ruleInputsFrom, s.ruleInputsTo, 1, 0) : 0;
     const Wide arrays = (s.linguisticNew || s.linguisticIndependent) ? input_arrays(s) : 0;
-    if (s.linguisticNew)
-        components += 2 * arrays;
-    if (s.linguisticIndependent)
-        components += 2 * arrays;
+    const Wide linguistic = s.linguisticNew ? 2 * arrays : 0;
+    const Wide independent = s.linguisticIndependent ? 2 * arrays : 0;
     const Wide decompositions = (s.additive ? 1 : 0) + (s.multiplicative ? 1 : 0);
+    Wide secondOrder = 0;
     if (s.secondOrder && s.invTrend) {
         // Inverse and averaged components per period, k and decomposition.
         const Wide periods = range_count(s.periodFrom, s.periodTo, 2, 1);
         const Wide ks = range_count(s.secondOrderFrom, s.secondOrderTo, 1, 1);
-        components += saturated_product(saturated_product(2 * periods, ks), decompositions);
+        secondOrder = saturated_product(saturated_product(periods, ks), decompositions);
     }
+    components += rule + linguistic + independent + 2 * secondOrder;
     const Wide seasons = range_count(s.seasonFrom, s.seasonTo, 1, 1);
     const Wide trends = (s.invTrend ? 1 : 0) + (s.avgTrend ? 1 : 0);
     const Wide builders = (s.linguisticNew ? 1 : 0) + (s.linguisticIndependent ? 1 : 0);
     VariantCount count;
     count.lagSteps = saturate(saturated_product(builders, lag_steps(s)));
     count.components = saturate(components);
+    count.ruleComponents = saturate(rule);
+    count.linguisticComponents = saturate(linguistic);
+    count.independentComponents = saturate(independent);
+    count.secondOrderComponents = saturate(secondOrder);
     count.variants = saturate(saturated_product(
         saturated_product(saturated_product(components, seasons), decompositions), trends));
     return count;
 }
-
-std::uint64_t variant_limit() { return memory_room(read_system_text) / 2 / bytes_per_variant; }
 
 TooManyVariants::TooManyVariants(const std::string& what, std::uint64_t count, std::uint64_t limit)
     : std::length_error(what), count_(count), limit_(limit)
 {
 }
 
-void check_variant_count(const Settings& settings, std::uint64_t limit)
+void check_variant_count(const Settings& settings, unsigned seriesLength, bool withReport,
+                         std::uint64_t room)
 {
     const VariantCount count = count_variants(settings);
-    const auto refuse = [limit](std::uint64_t n, const char* what) {
-        throw TooManyVariants("The chosen methods give " + count_text(n) + " " + what
-                                  + ", more than the " + std::to_string(limit)
-                                  + " that this machine's memory can hold; narrow the ranges "
-                                    "or switch methods off.",
-                              n, limit);
-    };
-    if (count.variants > limit)
-        refuse(count.variants, "variants");
-    if (count.components > limit)
-        refuse(count.components, "base forecasters");
     if (count.lagSteps > max_lag_steps)
         throw TooManyVariants("The chosen lag ranges take " + count_text(count.lagSteps)
                                   + " steps to list the linguistic inputs, more than the "
                                   + std::to_string(max_lag_steps)
                                   + " that the analysis takes; narrow the lag ranges.",
                               count.lagSteps, max_lag_steps);
+    const MemoryNeed need = memory_need(settings, seriesLength, withReport);
+    if (need.bytes <= room)
+        return;
+    // The need rounded up and the room down, so that the one named is
+    // more than the other.
+    const std::uint64_t mega = 1000000;
+    const std::string needText = need.bytes == kMax
+        ? "more than " + std::to_string(kMax / mega) + " MB"
+        : "about " + std::to_string(need.bytes / mega + (need.bytes % mega != 0)) + " MB";
+    const std::string work = seriesLength == 0
+        ? "to be built"
+        : "to analyse a series of " + std::to_string(seriesLength) + " values";
+    throw TooManyVariants("The chosen methods give " + count_text(count.variants)
+                              + " variants over " + count_text(count.components)
+                              + " base forecasters, which need " + needText + " " + work
+                              + ", more than the " + std::to_string(room / mega)
+                              + " MB that this machine's memory can hold; narrow the ranges or "
+                                "switch methods off.",
+                          need.bytes, room);
+}
+
+std::uint64_t analysis_room(std::uint64_t replacedAnalysis)
+{
+    release_free_heap();
+    return memory_room(read_system_text, {heap_free(), replacedAnalysis});
+}
+
+void check_analysis_memory(const Settings& settings, const std::string& path, bool withReport,
+                           std::uint64_t replacedAnalysis)
+{
+    // A file that holds no series, or none at all, gives no analysis; one
+    // that is read once only (a pipe, a device) is not read here.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    unsigned length = 0;
+    if (std::filesystem::is_regular_file(status)) {
+        std::string name;
+        Serie serie;
+        length = read_serie_file(path, name, serie) ? serie.size() : 0;
+    } else if (std::filesystem::exists(status)) {
+        length = max_serie_length;
+    }
+    check_variant_count(settings, length, withReport, analysis_room(replacedAnalysis));
 }
 
 } // namespace data

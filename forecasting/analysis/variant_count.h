@@ -2,12 +2,13 @@
 
 // How many components and variants an analyzer builds over a settings
 // record, and how many steps its linguistic builders take over the lags,
-// counted without building them, and the most that this process can hold.
-// The analyzer's constructor refuses a list beyond that before it builds
-// anything, since legal but enormous ranges (every family on, seasons,
-// second-order k and periods from 1 to 100: 8218400 variants) would exhaust
-// the memory, and lag ranges far beyond the dialog's 0 to 4 would keep the
-// builders' loops running for hours.
+// counted without building them; and the check that refuses, before
+// anything is built, a list whose analysis would need more memory than
+// this process can take (memory_need.h, memory_room.h), since legal but
+// enormous ranges (every family on, seasons, second-order k and periods
+// from 1 to 100: 8218400 variants) would exhaust it, or lag ranges far
+// beyond the dialog's 0 to 4, which would keep the builders' loops running
+// for hours.
 
 #include <cstdint>
 #include <stdexcept>
@@ -22,6 +23,13 @@ class Settings;
 struct VariantCount {
     std::uint64_t components = 0;
     std::uint64_t variants = 0;
+    // The components by family: rule-based, linguistic, independent
+    // linguistic, and second-order ones of each trend (inverse and
+    // averaged, as many of each).
+    std::uint64_t ruleComponents = 0;
+    std::uint64_t linguisticComponents = 0;
+    std::uint64_t independentComponents = 0;
+    std::uint64_t secondOrderComponents = 0;
     // The steps of the linguistic builders' loops, which go through every
     // value, difference and second-difference lag of the ranges, nested,
     // whatever the totals keep: the passes through the loop bodies and the
@@ -34,27 +42,14 @@ struct VariantCount {
 // decompositions and the trend kinds; and the steps of its lag loops.
 VariantCount count_variants(const Settings& settings);
 
-// The memory a variant takes, in bytes, as bench/variant_memory measures
-// it: about 1.2 KB when built; after an analysis, which the variants keep,
-// 7 KB (classic families) to 25 KB (fuzzy families) on the 144 values of
-// the sample series, and 54 KB to 88 KB on 1000 values, the most a series
-// file holds.
-constexpr std::uint64_t bytes_per_variant = 96 * 1024;
-
 // The most lag steps the analyzer takes: at most about a second of work
 // (a step that makes a second-difference variable takes the longest, about
 // a microsecond), where the dialog's lags from 0 to 4 take 530 steps.
 constexpr std::uint64_t max_lag_steps = std::uint64_t(1) << 20;
 
-// The most variants, and the most components, that this process may build:
-// half of the memory it can still take (memory_room.h: the memory
-// available, and what its control group and its address-space and
-// data-size limits leave), divided by bytes_per_variant. A list at the
-// limit analysed on the longest series stays within half of that memory.
-std::uint64_t variant_limit();
-
-// Thrown when the settings give more components, variants or lag steps
-// than their limit.
+// Thrown when the settings' list needs more memory than there is room
+// for, or more lag steps than max_lag_steps: count() and limit() are the
+// need and the room in bytes, or the steps and their limit.
 class TooManyVariants : public std::length_error {
 public:
     TooManyVariants(const std::string& what, std::uint64_t count, std::uint64_t limit);
@@ -66,10 +61,27 @@ private:
     std::uint64_t limit_;
 };
 
-// Throws TooManyVariants, with a text that gives the count and the limit,
-// when the settings give more variants or more components than limit, or
-// more lag steps than max_lag_steps.
-void check_variant_count(const Settings& settings, std::uint64_t limit);
+// Throws TooManyVariants when the settings give more lag steps than
+// max_lag_steps, or when building their variants and analysing a series
+// of seriesLength values with them (0: building alone), with the batch
+// report when withReport, needs more than room bytes; its text gives the
+// variants, the components, the need and the room.
+void check_variant_count(const Settings& settings, unsigned seriesLength, bool withReport,
+                         std::uint64_t room);
+
+// The room for an analysis now: the free heap goes back to the system
+// first, then memory_room of the system's texts, with the heap still free
+// and replacedAnalysis, the heap held by an analysis that the new one
+// replaces and that is dropped before it is built.
+std::uint64_t analysis_room(std::uint64_t replacedAnalysis = 0);
+
+// check_variant_count for an analysis of the series file at path now, in
+// analysis_room(replacedAnalysis). The series' length is read from the
+// file first (a file without a series, or a missing one, counts none);
+// one that is not a regular file (a pipe is read once only) counts as the
+// longest series, max_serie_length values.
+void check_analysis_memory(const Settings& settings, const std::string& path, bool withReport,
+                           std::uint64_t replacedAnalysis = 0);
 
 } // namespace data
 } // namespace norva

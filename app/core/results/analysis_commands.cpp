@@ -6,6 +6,7 @@
 #include "app/core/results/prediction_file.h"
 #include "app/core/results/result_view.h"
 #include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/process_heap.h"
 #include "forecasting/analysis/serie_info.h"
 #include "forecasting/analysis/settings.h"
 #include "forecasting/analysis/variant_count.h"
@@ -33,9 +34,13 @@ void recompute_analysis(ResultHost& host)
     if (host.dataFile().empty())
         return;
     // A list beyond what the machine holds is refused before the analysis
-    // shown is dropped, so that it stays shown, saved and redrawn as before.
-    norva::data::check_variant_count(host.settingsRecord(), norva::data::variant_limit());
+    // shown is dropped, so that it stays shown, saved and redrawn as before;
+    // the memory that analysis holds is room the new one gets back.
+    norva::data::DataAnalyzer* shown = host.currentAnalyzer();
+    norva::data::check_analysis_memory(host.settingsRecord(), host.dataFile(), false,
+                                       shown ? shown->heldHeap() : 0);
     host.replaceAnalyzer(nullptr);
+    norva::data::release_free_heap();
     host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&host.settingsRecord(), 12u));
     const std::string fileName = host.dataFile();
     norva::data::DataAnalyzer& analyzer = *host.currentAnalyzer();

@@ -28,8 +28,10 @@ norva::data::SerieInfo* shown_result(ResultHost& host);
 // opened file, draws the result, tells the user when the best-forecast file
 // could not be written and puts analysis_status on the status line.
 // Nothing without an opened file. Throws TooManyVariants (variant_count.h)
-// for choices that give more variants than the machine holds, before the
-// current analysis is touched, so that it stays.
+// for choices whose analysis of the file needs more memory than the
+// machine holds, counting that of the current analysis as room it gets
+// back, before the current analysis is touched, so that it stays. The
+// memory the current analysis frees goes back to the system.
 void recompute_analysis(ResultHost& host);
 
 // What the status line says after an analysis: that the series is shorter

@@ -4,6 +4,7 @@
 #include "app/core/result_commands.h"
 #include "app/core/results/output_file.h"
 #include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/process_heap.h"
 #include "forecasting/analysis/serie_info.h"
 #include "forecasting/analysis/settings.h"
 #include "forecasting/analysis/variant_count.h"
@@ -261,6 +262,7 @@ public:
     {
         if (replaced_)
             host_.replaceAnalyzer(nullptr);
+        norva::data::release_free_heap();
         host_.endComputation();
     }
     ComputationScope(const ComputationScope&) = delete;
@@ -290,8 +292,13 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
         outcome.failure = run_computation([&] {
             // A list beyond what the machine holds is refused before the
             // window's analysis and opened file are touched, as a
-            // Recompute's is.
-            norva::data::check_variant_count(settings, norva::data::variant_limit());
+            // Recompute's is: the memory that analysis holds is room the
+            // first file gets back.
+            if (!names.empty()) {
+                const norva::data::DataAnalyzer* shown = host.currentAnalyzer();
+                norva::data::check_analysis_memory(settings, (dir / names.front()).string(), true,
+                                                   shown ? shown->heldHeap() : 0);
+            }
             computation.replacing();
             for (const std::string& name : names) {
                 const std::string path = (dir / name).string();
@@ -299,6 +306,7 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
                 inHand = nullptr;
                 host.setDataFile(path);
                 host.replaceAnalyzer(nullptr);
+                norva::data::check_analysis_memory(settings, path, true);
                 host.replaceAnalyzer(std::make_unique<norva::data::DataAnalyzer>(&settings, 12u));
                 inHand = host.currentAnalyzer();
                 norva::data::DataAnalyzer& analyzer = *inHand;

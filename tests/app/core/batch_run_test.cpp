@@ -2,6 +2,8 @@
 
 #include "app/core/results/analysis_commands.h"
 #include "app/core/results/batch_run.h"
+#include "forecasting/analysis/memory_need.h"
+#include "support/address_space_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,26 @@ TEST_F(BatchTest, UnwritableBestForecastFileIsTold)
               (std::vector<std::pair<std::string, int>>{{folder("b.txt_best.txt"), EISDIR}}));
 }
 
+// A batch in an address space that holds one file's analysis and report
+// and a little more: each file's analysis reuses the memory the one before
+// it freed.
+TEST_F(BatchTest, EveryFileIsAnalysedWhereOneFileFits)
+{
+    if (!testsupport::address_space_limits_work)
+        GTEST_SKIP() << "a sanitizer's address space takes no limit";
+    host.settings.linguisticComponents();
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        resultstest::sample_copy(dir, name);
+    const std::uint64_t need = norva::data::memory_need(host.settings, 144, true).bytes;
+    const int outcome = testsupport::in_address_space_limit(need + 2000000, [this] {
+        testing::internal::CaptureStderr();
+        run({"a.txt", "b.txt", "c.txt"});
+        testing::internal::GetCapturedStderr();
+        return int(lines_of(dir.read("stats.txt")).size() + 10 * host.messages.size());
+    });
+    EXPECT_EQ(outcome, 3) << "figures lines + 10 x messages";
+}
+
 // A variant list beyond what the machine holds (two thousand million
 // seasons) is refused before the first file: the batch ends there, says why
 // on standard error, and the computation ends as after a complete batch.
@@ -265,8 +287,10 @@ TEST_F(BatchTest, RefusedVariantListEndsTheBatchWithTheReasonAndLeavesTheWindow)
     run({"a.txt", "b.txt"});
     const std::string errors = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(
-        errors.rfind("palvex: The chosen methods give 2147483647 variants, more than the ", 0), 0u)
+    EXPECT_EQ(errors.rfind("palvex: The chosen methods give 2147483647 variants over 1 base "
+                           "forecasters, which need about ",
+                           0),
+              0u)
         << errors;
     EXPECT_TRUE(host.taken.empty());
     EXPECT_FALSE(dir.exists("a.txt.out"));

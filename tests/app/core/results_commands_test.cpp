@@ -2,9 +2,13 @@
 
 #include "app/core/results/analysis_commands.h"
 #include "app/core/results/index_to_rgb.h"
+#include "forecasting/analysis/memory_need.h"
 #include "forecasting/analysis/variant_count.h"
+#include "support/address_space_limit.h"
 
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace {
 
@@ -84,6 +88,36 @@ TEST(RecomputeCommand, RefusedRecomputeKeepsTheAnalysisShown)
     commands->saveAll();
     EXPECT_EQ(dir.read("all.txt").rfind("demand: \nPrediction No.:0, InvTrend[k=1] {LinPred}, ", 0),
               0u);
+}
+
+// Recompute of the choices on screen, again and again, in an address space
+// that holds one analysis and a little more: the analysis shown, which the
+// new one replaces, is room it gets back.
+TEST(RecomputeCommand, TheShownChoicesAreRecomputedWhereOneAnalysisFits)
+{
+    if (!testsupport::address_space_limits_work)
+        GTEST_SKIP() << "a sanitizer's address space takes no limit";
+    Scratch dir("recompute-again");
+    FakeHost host;
+    host.settings.linguisticComponents();
+    host.file = resultstest::sample_copy(dir, "AirPassengers.txt");
+    const std::uint64_t need = norva::data::memory_need(host.settings, 144, false).bytes;
+    const int outcome = testsupport::in_address_space_limit(need + 2000000, [&host] {
+        auto commands = palvex::app::make_analysis_commands(host);
+        for (int i = 0; i < 3; ++i) {
+            try {
+                commands->recompute();
+            } catch (const norva::data::TooManyVariants&) {
+                return 10 + i;
+            } catch (const std::bad_alloc&) {
+                return 20 + i;
+            }
+            if (!host.analyzer || host.curves.size() != 11)
+                return 30 + i;
+        }
+        return 0;
+    });
+    EXPECT_EQ(outcome, 0) << "1x: refused, 2x: out of memory, 3x: not drawn, at Recompute x";
 }
 
 TEST(RecomputeCommand, NothingWithoutAnOpenedFile)

@@ -76,6 +76,16 @@ public:
         linguisticNew = false;
         linguisticIndependent = false;
     }
+    // The linguistic components over the dialog's lags and totals, one
+    // variant each: 98 rule bases learned from the series.
+    void linguisticComponents()
+    {
+        invTrend = true;
+        linguisticNew = true;
+        seasonFrom = seasonTo = 1;
+        additive = true;
+        multiplicative = false;
+    }
     // One variant: "InvTrend[k=1] {LinPred}", additive.
     void oneLinearVariant()
     {
@@ -213,6 +223,15 @@ public:
 };
 
 using Scratch = testsupport::ScratchDir;
+
+// The sample series of 144 values copied to dir as name.
+inline std::string sample_copy(const Scratch& dir, const std::string& name)
+{
+    std::ifstream in(std::string(PALVEX_TEST_DATA) + "/AirPassengers.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return dir.write(name, text.str());
+}
 
 // A series file: the name, then count values with comma decimals.
 inline std::string serie_text(const std::string& name, int count, double base)

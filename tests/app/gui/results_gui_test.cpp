@@ -5,6 +5,7 @@
 #include "app/core/results/index_to_rgb.h"
 #include "app/gui/methods_dlg.h"
 #include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/memory_need.h"
 #include "forecasting/analysis/variant_count.h"
 #include "forecasting/series/serie_file.h"
 
@@ -42,6 +43,21 @@ std::string read_file(const fs::path& path)
 }
 
 // The toolkit's messages while it lives, kept instead of shown.
+// Whether this machine holds the dialog's widest choices on the sample
+// (its 144 values), batch report and all, so that they are not refused.
+bool machine_holds_the_widest_choices()
+{
+    struct Record : norva::data::Settings {
+        void setGauge(int, int) override { }
+        void watchGUI() override { }
+    } s;
+    s.avgTrend = s.linear = s.winters = s.secondOrder = s.linguisticOld = true;
+    s.seasonTo = s.secondOrderTo = s.periodTo = s.ruleInputsTo = 100;
+    s.periodFrom = 1;
+    s.totalTo = 9;
+    return norva::data::memory_need(s, 144, true).bytes <= norva::data::analysis_room();
+}
+
 class CapturedLog : public wxLog {
 public:
     CapturedLog() : previous(wxLog::SetActiveTarget(this)) { }
@@ -331,7 +347,7 @@ TEST_F(ResultsGuiTest, StatusLineTellsASeriesTooShortForItsParts)
 // window are ready for the next Recompute.
 TEST_F(ResultsGuiTest, RefusedRecomputeIsShownAndTheButtonIsReset)
 {
-    if (norva::data::variant_limit() >= 8218400)
+    if (machine_holds_the_widest_choices())
         GTEST_SKIP() << "this machine holds the widest choices";
     frame->openSeriesFile(sample);
     ASSERT_NO_FATAL_FAILURE(recomputeTheWidestChoices());
@@ -385,7 +401,7 @@ protected:
 // opened file.
 TEST_F(BatchMessageTest, RefusedBatch)
 {
-    if (norva::data::variant_limit() >= 8218400)
+    if (machine_holds_the_widest_choices())
         GTEST_SKIP() << "this machine holds the widest choices";
     const std::string earlier = "alpha: 0.0412(validation)\nbeta: 0.0377(validation)\n";
     dir.write("stats.txt", earlier);
@@ -453,7 +469,7 @@ TEST_F(BatchMessageTest, FailureAtTheSecondOfThreeFiles)
 // new number of predictors redraws it.
 TEST_F(ResultsGuiTest, RefusedRecomputeLeavesTheEarlierAnalysisToSave)
 {
-    if (norva::data::variant_limit() >= 8218400)
+    if (machine_holds_the_widest_choices())
         GTEST_SKIP() << "this machine holds the widest choices";
     frame->openSeriesFile(sample);
     chooseLinear(true);

@@ -9,6 +9,7 @@
 
 #include "analysis_fakes.h"
 #include "forecasting/analysis/data_analyzer.h"
+#include "forecasting/analysis/memory_need.h"
 #include "forecasting/analysis/variant_count.h"
 
 using namespace analysis_test;
@@ -136,50 +137,51 @@ TEST(VariantCount, DialogMaximumCountedWithoutBuilding)
     EXPECT_EQ(count_variants(s).variants, std::numeric_limits<std::uint64_t>::max());
 }
 
-TEST(VariantCount, ListBeyondTheLimitIsRefusedWithCountAndLimit)
+// The refusal names the variants and components counted, the need
+// estimated (rounded up) and the room (rounded down), and comes only when
+// the need exceeds the room.
+TEST(VariantCount, ListBeyondTheRoomIsRefusedWithItsNeed)
 {
-    struct Case {
-        bool invTrend;
-        std::uint64_t limit;
-        const char* message; // nullptr: accepted
-    };
-    const Case cases[] = {
-        {true, 1568, nullptr},
-        {true, 1567,
-         "The chosen methods give 1568 variants, more than the 1567 that this machine's memory "
-         "can hold; narrow the ranges or switch methods off."},
-        {false, 196, nullptr},
-        {false, 195,
-         "The chosen methods give 196 base forecasters, more than the 195 that this machine's "
-         "memory can hold; narrow the ranges or switch methods off."},
-    };
-    for (const Case& c : cases) {
-        RecordingSettings s;
-        s.invTrend = c.invTrend;
-        try {
-            check_variant_count(s, c.limit);
-            EXPECT_EQ(c.message, nullptr) << c.limit;
-        } catch (const TooManyVariants& e) {
-            ASSERT_NE(c.message, nullptr) << c.limit;
-            EXPECT_STREQ(e.what(), c.message);
-            EXPECT_EQ(e.limit(), c.limit);
-            EXPECT_EQ(e.count(), c.limit + 1);
-        }
-    }
-
-    RecordingSettings all = every_family();
-    all.seasonFrom = all.seasonTo = INT_MAX;
-    all.valueLagFrom = all.differenceLagFrom = all.secondDifferenceLagFrom = INT_MIN;
-    all.totalTo = INT_MAX;
+    RecordingSettings s;
+    const std::uint64_t need = norva::data::memory_need(s, 144, false).bytes;
+    const std::uint64_t mb = 1000000;
+    ASSERT_GT(need, 2 * mb);
+    EXPECT_NO_THROW(check_variant_count(s, 144, false, need));
     try {
-        check_variant_count(all, 10);
+        check_variant_count(s, 144, false, need - 1);
         ADD_FAILURE() << "accepted";
     } catch (const TooManyVariants& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("The chosen methods give more than "
-                                              "18446744073709551615 variants, more than the 10 ",
-                                              0),
+        EXPECT_EQ(e.what(),
+                  "The chosen methods give 1568 variants over 196 base forecasters, "
+                  "which need about "
+                      + std::to_string((need + mb - 1) / mb)
+                      + " MB to analyse a series of 144 values, more than the "
+                      + std::to_string((need - 1) / mb)
+                      + " MB that this machine's memory can hold; narrow the "
+                        "ranges or switch methods off.");
+        EXPECT_EQ(e.count(), need);
+        EXPECT_EQ(e.limit(), need - 1);
+    }
+
+    // Counts beyond 64 bits: building alone needs more than any room.
+    RecordingSettings all = every_family();
+    all.seasonFrom = all.secondOrderFrom = all.periodFrom = INT_MIN;
+    all.seasonTo = all.secondOrderTo = all.periodTo = INT_MAX;
+    try {
+        check_variant_count(all, 0, false, std::numeric_limits<std::uint64_t>::max() - 1);
+        ADD_FAILURE() << "accepted";
+    } catch (const TooManyVariants& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("The chosen methods give more than 18446744073709551615 variants "
+                             "over ",
+                             0),
                   0u)
-            << e.what();
+            << text;
+        EXPECT_NE(text.find(" base forecasters, which need more than 18446744073709 MB to be "
+                            "built, more than the 18446744073709 MB that this machine's memory "
+                            "can hold;"),
+                  std::string::npos)
+            << text;
     }
 }
 
@@ -203,7 +205,7 @@ TEST(VariantCount, LagLoopsBeyondTheLimitAreRefusedBeforeBuilding)
     EXPECT_EQ(count.variants, 1664u);
     EXPECT_EQ(count.lagSteps, 32052030006u);
     try {
-        check_variant_count(s, 1664);
+        check_variant_count(s, 144, false, std::numeric_limits<std::uint64_t>::max());
         ADD_FAILURE() << "accepted";
     } catch (const TooManyVariants& e) {
         EXPECT_STREQ(e.what(),
@@ -233,9 +235,10 @@ TEST(VariantCount, LagLoopsBeyondTheLimitAreRefusedBeforeBuilding)
     s.linguisticNew = true;
     s.valueLagTo = s.differenceLagTo = 0;
     s.secondDifferenceLagTo = 1048576 - 3;
-    EXPECT_NO_THROW(check_variant_count(s, 1568));
+    const std::uint64_t any = std::numeric_limits<std::uint64_t>::max();
+    EXPECT_NO_THROW(check_variant_count(s, 0, false, any));
     s.secondDifferenceLagTo += 1;
-    EXPECT_THROW(check_variant_count(s, 1568), TooManyVariants);
+    EXPECT_THROW(check_variant_count(s, 0, false, any), TooManyVariants);
 }
 
 // The analyzer counts before it builds: 196 components times two thousand
