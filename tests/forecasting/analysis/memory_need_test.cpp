@@ -20,6 +20,7 @@
 #include "forecasting/analysis/memory_need.h"
 #include "forecasting/analysis/memory_room.h"
 #include "forecasting/analysis/variant_count.h"
+#include "system_texts.h"
 
 using namespace analysis_test;
 using norva::data::check_variant_count;
@@ -29,8 +30,6 @@ using norva::data::ReusableMemory;
 using norva::data::TooManyVariants;
 
 namespace {
-
-using Files = std::map<std::string, std::string>;
 
 constexpr std::uint64_t kB = 1024;
 constexpr std::uint64_t MiB = 1024 * kB;
@@ -72,14 +71,7 @@ Files control_group(std::uint64_t max, std::uint64_t current, const std::string&
 
 std::uint64_t room_of(const Files& files, const ReusableMemory& reuse)
 {
-    return memory_room(
-        [&files](const std::string& path) -> std::optional<std::string> {
-            const auto it = files.find(path);
-            if (it == files.end())
-                return std::nullopt;
-            return it->second;
-        },
-        reuse);
+    return memory_room(reader_of(files), reuse);
 }
 
 // The list that a 600 MiB group killed: rule-based inputs 1 to 100, totals

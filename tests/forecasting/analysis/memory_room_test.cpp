@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "forecasting/analysis/memory_room.h"
+#include "system_texts.h"
 
+using analysis_test::Files;
+using analysis_test::reader_of;
 using norva::data::memory_room;
 
 namespace {
-
-using Files = std::map<std::string, std::string>;
 
 constexpr std::uint64_t GiB = std::uint64_t(1) << 30;
 constexpr std::uint64_t MiB = std::uint64_t(1) << 20;
@@ -156,13 +157,7 @@ TEST(MemoryRoom, LeastOfAvailableMemoryControlGroupsAndResourceLimits)
          GiB + 384 * MiB},
     };
     for (const Case& c : cases) {
-        const auto read = [&c](const std::string& path) -> std::optional<std::string> {
-            const auto it = c.files.find(path);
-            if (it == c.files.end())
-                return std::nullopt;
-            return it->second;
-        };
-        EXPECT_EQ(memory_room(read), c.room) << c.what;
+        EXPECT_EQ(memory_room(reader_of(c.files)), c.room) << c.what;
     }
 }
 
@@ -172,14 +167,7 @@ TEST(MemoryRoom, LeastOfAvailableMemoryControlGroupsAndResourceLimits)
 TEST(MemoryRoom, FreeHeapUnderTheProcessLimitsAndTheReplacedAnalysisUnderEvery)
 {
     const auto room = [](const Files& files, norva::data::ReusableMemory reuse) {
-        return memory_room(
-            [&files](const std::string& path) -> std::optional<std::string> {
-                const auto it = files.find(path);
-                if (it == files.end())
-                    return std::nullopt;
-                return it->second;
-            },
-            reuse);
+        return memory_room(reader_of(files), reuse);
     };
     const Files v2 = v2_host("4294967296\n", "max\n"); // 3 GiB + 384 MiB
     const Files space = with(v2_host("max\n", "max\n"), "/proc/self/limits",
