@@ -1,20 +1,30 @@
 // One answer of the smoothing defuzzification (SmoothDeffuzLingExpr) on
 // bases whose counted work (smoothingWork) is just within the limit, for
 // every crisp inference method, one to three antecedents and succedent
-// grids of 2, 301 and 100,000 points: the table of the rules admitted, the
-// work counted, the seconds of one answer (the median of three) and the
-// nanoseconds per counted step that kSmoothingWorkLimit rests on.
+// grids of 2, 301 and 100,000 points. Per cell it prints the slowest of the
+// base shapes below: its rules, the work counted, the seconds of one answer
+// (the median of three, on the clock and in the process's CPU time) and the
+// nanoseconds of CPU time per counted step that kSmoothingWorkLimit rests
+// on. Run it on a busy machine (bench/analyze on every core beside it):
+// the costs of smoothing_cost are the most that a step took there.
 //
 // The bases are the worst the count has to hold for: every rule fires at
 // every point of the input's neighbourhood with the same sharpness (so the
-// deduction's group holds them all), no two rules share an antecedent text
-// (so no antecedent degree is shared between rules, and each is read from
-// memory no cache holds), and the consequents are wide user terms with a
-// degree strictly between 0 and 1 almost everywhere (so every method works
-// at every grid point).
+// deduction's group holds them all), and the consequents are wide user
+// terms with a degree strictly between 0 and 1 almost everywhere (so every
+// method works at every grid point). The shapes differ where the count
+// does:
+// - "own texts": no two rules share an antecedent text, so every degree is
+//   computed on its own from a meaning that no cache holds;
+// - "shared texts": every rule has the same text in an antecedent, so one
+//   degree serves them all and the rules' own costs are all there is;
+// each with as many distinct consequents as count as cached ("cached"), and
+// with one consequent per rule where that is more than count as cached
+// ("uncached": the rows are streamed from memory at every inference).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,11 +38,61 @@
 
 namespace {
 
-const int kConsequents = 100;
+const int kUserTerms = 100;
+
+struct Shape {
+    const char* name;
+    bool ownTexts; // no antecedent text shared between rules
+    bool uncached; // one consequent per rule, more than count as cached
+};
+
+const Shape kShapes[] = {
+    {"own texts, cached", true, false},
+    {"shared texts, cached", false, false},
+    {"own texts, uncached", true, true},
+    {"shared texts, uncached", false, true},
+};
+
+// The distinct consequents of a shape's rules on a grid.
+int consequents(const Shape& shape, int grid, int rules)
+{
+    if (shape.uncached)
+        return rules;
+    const int cached = static_cast<int>(smoothing_cost::kCachedRowPoints) / grid;
+    return std::max(1, std::min(rules, cached));
+}
+
+// Consequent c: a wide user term, or the minimum of two or three of them.
+std::string consequent(int c)
+{
+    std::string text = "w" + std::to_string(c % kUserTerms);
+    if (c >= kUserTerms)
+        text += " and w" + std::to_string(c / kUserTerms % kUserTerms);
+    if (c >= kUserTerms * kUserTerms)
+        text += " and w" + std::to_string(c / (kUserTerms * kUserTerms));
+    return text;
+}
+
+// The texts of rule r of rules: nAnt antecedents, then the consequent.
+std::vector<std::string> ruleTexts(const Shape& shape, int nAnt, int grid, int rules, int r)
+{
+    std::vector<std::string> items;
+    char text[64];
+    const double texts = static_cast<double>(rules) * nAnt + 1;
+    for (int i = 0; i < nAnt; ++i) {
+        // "about v" with v between 0.45 and 0.55 covers the neighbourhood
+        // of 0.5, [0.4, 0.6], with a degree of at least one half.
+        const double v = shape.ownTexts ? 0.45 + 0.1 * (r * nAnt + i) / texts : 0.5;
+        std::snprintf(text, sizeof text, "about %.9f", v);
+        items.push_back(text);
+    }
+    items.push_back(consequent(r % consequents(shape, grid, rules)));
+    return items;
+}
 
 // nAnt antecedents on [0, 1] with 301 points, one succedent on [0, 1] with
-// grid points and wide Gaussian user terms "w0" ... "w99", and rules rules.
-std::unique_ptr<CRuleBase> worstBase(int nAnt, int grid, int rules)
+// grid points and wide Gaussian user terms "w0" ... "w99"; no rules.
+std::unique_ptr<CRuleBase> emptyBase(int nAnt, int grid)
 {
     std::vector<TInterval> bounds(static_cast<size_t>(nAnt + 1), TInterval{0, 1});
     CUniverse universe(bounds.data(), nAnt + 1);
@@ -48,53 +108,97 @@ std::unique_ptr<CRuleBase> worstBase(int nAnt, int grid, int rules)
     auto rb = std::make_unique<CRuleBase>(nAnt, 1, pnames.data(), kinds.data(), &universe, 301);
     rb->m_sucVars[0]->m_discretization = grid;
     auto* succedent = static_cast<CBasicSettings*>(rb->getVarSet(-1));
-    for (int k = 0; k < kConsequents; ++k) {
-        const double c = k / (kConsequents - 1.0);
+    for (int k = 0; k < kUserTerms; ++k) {
+        const double c = k / (kUserTerms - 1.0);
         succedent->m_userTerms.Add(new CNamedElement<CFuzzySet>(
             new CFuzzyGaussianSet(1, c, c, 1, 0, 1), ("w" + std::to_string(k)).c_str(), nullptr));
     }
     rb->m_defMethod = &SmoothDeffuzLingExpr;
-    // "about v" with v between 0.45 and 0.55 covers the neighbourhood of
-    // 0.5, [0.4, 0.6], with a degree of at least one half.
+    return rb;
+}
+
+// The work counted for the shape with rules rules: the rules' texts are
+// pooled, their meanings not built (the count reads only the pool).
+double workOf(const Shape& shape, int nAnt, int grid, int rules)
+{
+    std::unique_ptr<CRuleBase> rb = emptyBase(nAnt, grid);
+    std::vector<std::vector<std::string>> texts;
+    for (int r = 0; r < rules; ++r)
+        texts.push_back(ruleTexts(shape, nAnt, grid, rules, r));
+    char enabled = 1;
+    std::vector<char*> cells;
+    for (std::vector<std::string>& rule : texts) {
+        cells.push_back(&enabled);
+        for (std::string& t : rule)
+            cells.push_back(&t[0]);
+    }
+    rb->rebuildPool2(cells.data(), rules);
+    return smoothingWork(*rb);
+}
+
+// The most rules whose count stays within the limit; -1 when even none
+// does.
+int rulesAtTheLimit(const Shape& shape, int nAnt, int grid)
+{
+    if (workOf(shape, nAnt, grid, 0) > kSmoothingWorkLimit)
+        return -1;
+    int within = 0;
+    int beyond = 1;
+    while (workOf(shape, nAnt, grid, beyond) <= kSmoothingWorkLimit) {
+        within = beyond;
+        beyond *= 2;
+    }
+    while (beyond - within > 1) {
+        const int mid = within + (beyond - within) / 2;
+        if (workOf(shape, nAnt, grid, mid) <= kSmoothingWorkLimit)
+            within = mid;
+        else
+            beyond = mid;
+    }
+    return within;
+}
+
+std::unique_ptr<CRuleBase> shapedBase(const Shape& shape, int nAnt, int grid, int rules)
+{
+    std::unique_ptr<CRuleBase> rb = emptyBase(nAnt, grid);
     Rules list(false);
-    char text[64];
-    const double texts = static_cast<double>(rules) * nAnt + 1;
     for (int r = 0; r < rules; ++r) {
         Rule rule(true);
-        for (int i = 0; i < nAnt; ++i) {
-            std::snprintf(text, sizeof text, "about %.9f", 0.45 + 0.1 * (r * nAnt + i) / texts);
-            rule.items.push_back(text);
-        }
-        rule.items.push_back("w" + std::to_string(r % kConsequents));
+        rule.items = ruleTexts(shape, nAnt, grid, rules, r);
         list.insert(rule);
     }
     rb->setRules(list);
     return rb;
 }
 
-// The most rules whose count stays within the limit; -1 when even none
-// does. The count grows linearly in the rules.
-int rulesAtTheLimit(int nAnt, int grid)
+double cpuSeconds()
 {
-    const double none = smoothingWork(*worstBase(nAnt, grid, 0));
-    const double perRule = smoothingWork(*worstBase(nAnt, grid, 1)) - none;
-    if (none > kSmoothingWorkLimit)
-        return -1;
-    return static_cast<int>((kSmoothingWorkLimit - none) / perRule);
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-double secondsOfAnAnswer(CRuleBase& rb)
+struct Timing {
+    double seconds;
+    double cpu;
+};
+
+// The median of three answers, on the clock and in CPU time.
+Timing timeOfAnAnswer(CRuleBase& rb)
 {
-    std::vector<double> times;
+    std::vector<double> wall, cpu;
     for (int k = 0; k < 3; ++k) {
         std::vector<double> x(static_cast<size_t>(rb.nAntVar()), 0.5);
+        const double c0 = cpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         rb.doInference(x.data());
-        times.push_back(
+        wall.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(cpuSeconds() - c0);
     }
-    std::sort(times.begin(), times.end());
-    return times[1];
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall[1], cpu[1]};
 }
 
 } // namespace
@@ -102,27 +206,62 @@ double secondsOfAnAnswer(CRuleBase& rb)
 int main()
 {
     std::printf("limit %g steps per answer\n", kSmoothingWorkLimit);
-    std::printf("%-11s %-6s %-16s %7s %9s %8s %8s\n", "antecedents", "grid", "method", "rules",
-                "steps", "seconds", "ns/step");
+    std::printf("%-3s %-6s %-16s %-22s %7s %9s %8s %8s %8s\n", "ant", "grid", "method",
+                "slowest shape", "rules", "steps", "seconds", "cpu s", "ns/step");
     double slowest = 0;
+    double slowestCpu = 0;
+    double mostPerStep = 0;
     for (int nAnt : {1, 2, 3}) {
         for (int grid : {2, 301, 100000}) {
-            const int rules = rulesAtTheLimit(nAnt, grid);
-            if (rules < 0) {
-                std::printf("%-11d %-6d refused without rules\n", nAnt, grid);
+            struct Candidate {
+                const Shape* shape;
+                int rules;
+                double work;
+                std::unique_ptr<CRuleBase> rb;
+            };
+            std::vector<Candidate> candidates;
+            for (const Shape& shape : kShapes) {
+                const int rules = rulesAtTheLimit(shape, nAnt, grid);
+                if (rules < 0)
+                    continue;
+                // A shape whose rules are too few to be what it names is
+                // one of the others.
+                const bool uncached = static_cast<double>(consequents(shape, grid, rules)) * grid
+                    > smoothing_cost::kCachedRowPoints;
+                if (uncached != shape.uncached)
+                    continue;
+                if (rules == 0 && !candidates.empty())
+                    continue;
+                auto rb = shapedBase(shape, nAnt, grid, rules);
+                const double work = smoothingWork(*rb);
+                candidates.push_back({&shape, rules, work, std::move(rb)});
+            }
+            if (candidates.empty()) {
+                std::printf("%-3d %-6d refused without rules\n", nAnt, grid);
                 continue;
             }
-            std::unique_ptr<CRuleBase> rb = worstBase(nAnt, grid, rules);
-            const double work = smoothingWork(*rb);
             for (const InfMethodRow& row : CRuleBase::m_infCrispTable) {
-                rb->m_infMethod = row.handler;
-                const double s = secondsOfAnAnswer(*rb);
-                slowest = std::max(slowest, s);
-                std::printf("%-11d %-6d %-16s %7d %9.3g %8.3f %8.2f\n", nAnt, grid, row.shortName,
-                            rules, work, s, 1e9 * s / work);
+                const Candidate* worst = nullptr;
+                Timing worstTime{0, 0};
+                for (Candidate& c : candidates) {
+                    c.rb->m_infMethod = row.handler;
+                    const Timing t = timeOfAnAnswer(*c.rb);
+                    if (worst == nullptr || t.cpu > worstTime.cpu) {
+                        worst = &c;
+                        worstTime = t;
+                    }
+                }
+                slowest = std::max(slowest, worstTime.seconds);
+                slowestCpu = std::max(slowestCpu, worstTime.cpu);
+                const double perStep = 1e9 * worstTime.cpu / worst->work;
+                mostPerStep = std::max(mostPerStep, perStep);
+                std::printf("%-3d %-6d %-16s %-22s %7d %9.3g %8.3f %8.3f %8.2f\n", nAnt, grid,
+                            row.shortName, worst->rules == 0 ? "no rules" : worst->shape->name,
+                            worst->rules, worst->work, worstTime.seconds, worstTime.cpu, perStep);
             }
         }
     }
-    std::printf("slowest answer %.3f s\n", slowest);
+    std::printf("slowest answer %.3f s, in CPU time %.3f s; at most %.2f ns per step\n", slowest,
+                slowestCpu, mostPerStep);
     return 0;
 }

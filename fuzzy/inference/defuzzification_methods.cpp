@@ -136,16 +136,45 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
     consume(sets);
 }
 
+namespace {
+
+// How many distinct pool indices the variable's list holds for the first
+// rules rules; an index outside the pool counts as one of its own.
+double distinctValues(const CFuzzyVariable& v, int rules, int pool)
+{
+    std::vector<char> seen(static_cast<size_t>(pool), 0);
+    const int n = v.m_indices.GetSize() < rules ? v.m_indices.GetSize() : rules;
+    double distinct = 0;
+    for (int r = 0; r < n; ++r) {
+        const int k = v.m_indices[r];
+        if (k < 0 || k >= pool)
+            ++distinct;
+        else if (!seen[static_cast<size_t>(k)]) {
+            seen[static_cast<size_t>(k)] = 1;
+            ++distinct;
+        }
+    }
+    return distinct;
+}
+
+} // namespace
+
 double smoothingWork(const CRuleBase& rb)
 {
     using namespace smoothing_cost;
     const int nAnt = rb.nAntVar();
+    const int rules = rb.nRules();
     const double points = rb.m_smoothGrid * 8 / 10 + 1;
     const double grid = rb.nSucVar() > 0 ? rb.getVarDisc(-1) : 0;
-    const double pool = rb.m_values.GetSize();
-    const double perRule = kRule + kAntecedent * nAnt + grid;
-    const double perInference
-        = kInference + kGridPoint * grid + kPoolEntry * nAnt * pool + rb.nRules() * perRule;
+    const int pool = rb.m_values.GetSize();
+    double degrees = 0;
+    for (int i = 0; i < nAnt; ++i)
+        degrees += distinctValues(*rb.m_antVars[i], rules, pool);
+    const double rows = rb.nSucVar() > 0 ? distinctValues(*rb.m_sucVars[0], rules, pool) : 0;
+    const double rowPoint = rows * grid <= kCachedRowPoints ? kRowPoint : kUncachedRowPoint;
+    const double perRule = kRule + kRead * nAnt + rowPoint * grid;
+    const double perInference = kInference + kGridPoint * grid + kPoolEntry * nAnt * pool
+        + kDegree * degrees + rules * perRule;
     return std::pow(points, nAnt) * perInference;
 }
 
@@ -154,10 +183,19 @@ std::string smoothingRefusal(const CRuleBase& rb)
     const double work = smoothingWork(rb);
     if (work <= kSmoothingWorkLimit)
         return "";
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text.precision(3);
-    text << "defuzzification method too costly for this rule base: " << work
-         << " steps per answer, limit " << kSmoothingWorkLimit;
-    return text.str();
+    auto shown = [](double v, int digits) {
+        std::ostringstream text;
+        text.imbue(std::locale::classic());
+        text.precision(digits);
+        text << v;
+        return text.str();
+    };
+    const std::string limit = shown(kSmoothingWorkLimit, 3);
+    // Three digits, or as many more as tell a count just past the limit
+    // from the limit.
+    int digits = 3;
+    while (digits < 17 && shown(work, digits) == shown(kSmoothingWorkLimit, digits))
+        ++digits;
+    return "defuzzification method too costly for this rule base: " + shown(work, digits)
+        + " steps per answer, limit " + limit;
 }

@@ -32,14 +32,16 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
 // of the succedent. The answer infers at up to 81 points per antecedent (the
 // smoothing grid times 8/10, plus one), so the count grows as 81 to the
 // power of the antecedents. Each inference counts its own cost, its grid
-// points, the firing degrees' table over the value pool, and every rule
-// with each antecedent degree it reads and each grid point
-// (smoothing_cost); every rule counts as if it were enabled and fired.
+// points, the firing degrees' table over the value pool, each antecedent
+// degree it computes (once per distinct pooled expression of an
+// antecedent, as the table does) and every rule with its reads of the
+// table and its consequent's row (smoothing_cost); every rule counts as if
+// it were enabled and fired. Reads only the rules' pool indices, so the
+// file reader can count before any meaning is built.
 double smoothingWork(const CRuleBase& rb);
 // The parts of smoothingWork in steps, each the most that its work took
-// per step on any crisp inference method (bench/smoothing_bench): rules
-// whose antecedent texts all differ, so that no degree is shared and each
-// is read from memory no cache holds.
+// per step on any crisp inference method on a busy machine
+// (bench/smoothing_bench).
 namespace smoothing_cost {
 // One inference apart from the parts below: the new result set, the
 // working arrays, the triangles' weights, the simple defuzzification.
@@ -50,15 +52,26 @@ constexpr double kGridPoint = 4;
 // One pooled value for one antecedent in one inference: the firing
 // degrees' table holds an entry for each.
 constexpr double kPoolEntry = 2;
-// One rule in one inference apart from its degrees and grid points: the
-// enabled flag, the firing scan, the group or the consequent's row.
+// One antecedent degree computed from its meaning, once per inference for
+// each distinct pooled expression of an antecedent: the meaning is read
+// from memory no cache holds.
+constexpr double kDegree = 100;
+// One rule in one inference apart from its reads and its row: the enabled
+// flag, the firing scan, the group.
 constexpr double kRule = 20;
-// One antecedent degree of one rule in one inference.
-constexpr double kAntecedent = 300;
+// One rule's read of one antecedent degree from the table.
+constexpr double kRead = 2;
+// One grid point of one rule's consequent row while the distinct rows of
+// the consequents fit in the cache (kCachedRowPoints), and while they do
+// not: then every inference streams them from memory again.
+constexpr double kRowPoint = 1;
+constexpr double kUncachedRowPoint = 3;
+// The most grid points of distinct consequent rows that count as cached:
+// 256 KiB of degrees.
+constexpr double kCachedRowPoints = 32768;
 } // namespace smoothing_cost
-// The most smoothingWork an answer may take: half a second at most here on
-// any crisp inference method, which leaves room for a busy machine
-// (bench/smoothing_bench).
+// The most smoothingWork an answer may take: well under a second on a
+// busy machine on any crisp inference method (bench/smoothing_bench).
 constexpr double kSmoothingWorkLimit = 2e8;
 // "" when smoothingWork is within the limit, else the refusal with the
 // count and the limit, for the file reader and doInference.

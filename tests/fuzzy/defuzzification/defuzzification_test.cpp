@@ -143,8 +143,9 @@ TEST(Defuzzification, SmoothingBeyondItsWorkLimitIsRefusedByTheInference)
 {
     // Two antecedents: 81^2 inferences of one rule over 301 points, each
     // counted as 200 + 4 · 301 of its own, 2 · 2 for each of the 3 pooled
-    // values and 20 + 300 · 2 + 301 for the rule: 1.53e7 steps. Three: 81^3
-    // (1404 + 2 · 3 · 4 + 1221) = 1.41e9 steps, past 2e8.
+    // values, 100 for each antecedent's one text and 20 + 2 · 2 + 301 for
+    // the rule: 81^2 (1404 + 12 + 200 + 325) = 1.27e7 steps. Three: 81^3
+    // (1404 + 2 · 3 · 4 + 300 + 327) = 1.09e9 steps, past 2e8.
     std::vector<double> consequent(301, 0);
     consequent[150] = 1;
     for (int nAnt : {2, 3}) {
