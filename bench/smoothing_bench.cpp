@@ -5,8 +5,9 @@
 // base shapes below: its rules, the work counted, the seconds of one answer
 // (the median of three, on the clock and in the process's CPU time) and the
 // nanoseconds of CPU time per counted step that kSmoothingWorkLimit rests
-// on. Run it on a busy machine (bench/analyze on every core beside it):
-// the costs of smoothing_cost are the most that a step took there.
+// on, with the machine's load before and after. Run it on a busy machine
+// (bench/analyze on every core beside it): the costs of smoothing_cost are
+// the most that a step took there.
 //
 // The bases are the worst the count has to hold for: every rule fires at
 // every point of the input's neighbourhood with the same sharpness (so the
@@ -201,11 +202,26 @@ Timing timeOfAnAnswer(CRuleBase& rb)
     return {wall[1], cpu[1]};
 }
 
+// The first figure of /proc/loadavg, the machine's load over the last
+// minute; "?" where it cannot be read.
+std::string loadAverage()
+{
+    std::FILE* f = std::fopen("/proc/loadavg", "r");
+    if (f == nullptr)
+        return "?";
+    double load = 0;
+    const bool read = std::fscanf(f, "%lf", &load) == 1;
+    std::fclose(f);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", load);
+    return read ? text : "?";
+}
+
 } // namespace
 
 int main()
 {
-    std::printf("limit %g steps per answer\n", kSmoothingWorkLimit);
+    std::printf("limit %g steps per answer, load %s\n", kSmoothingWorkLimit, loadAverage().c_str());
     std::printf("%-3s %-6s %-16s %-22s %7s %9s %8s %8s %8s\n", "ant", "grid", "method",
                 "slowest shape", "rules", "steps", "seconds", "cpu s", "ns/step");
     double slowest = 0;
@@ -261,7 +277,7 @@ int main()
             }
         }
     }
-    std::printf("slowest answer %.3f s, in CPU time %.3f s; at most %.2f ns per step\n", slowest,
-                slowestCpu, mostPerStep);
+    std::printf("slowest answer %.3f s, in CPU time %.3f s; at most %.2f ns per step; load %s\n",
+                slowest, slowestCpu, mostPerStep, loadAverage().c_str());
     return 0;
 }
