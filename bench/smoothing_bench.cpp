@@ -9,19 +9,24 @@
 // (bench/analyze on every core beside it): the costs of smoothing_cost are
 // the most that a step took there.
 //
-// The bases are the worst the count has to hold for: every rule fires at
-// every point of the input's neighbourhood with the same sharpness (so the
-// deduction's group holds them all), and the consequents are wide user
-// terms with a degree strictly between 0 and 1 almost everywhere (so every
-// method works at every grid point). The shapes differ where the count
-// does:
+// The bases are the worst the count has to hold for: the rules that fire
+// do so at every point of the input's neighbourhood with the same sharpness
+// (so the deduction's group holds them all), and the consequents are wide
+// user terms with a degree strictly between 0 and 1 almost everywhere (so
+// every method works at every grid point). The shapes differ where the
+// count does:
+// - "all fire": every rule fires, so every rule folds its row;
+// - "one fires": the first rule fires and no other does anywhere (their
+//   antecedents mean nothing), so the rules' own costs and their degrees
+//   are all there is beside one row;
 // - "own texts": no two rules share an antecedent text, so every degree is
 //   computed on its own from a meaning that no cache holds;
-// - "shared texts": every rule has the same text in an antecedent, so one
-//   degree serves them all and the rules' own costs are all there is;
+// - "shared texts": the rules that fire, and those that do not, share one
+//   text in an antecedent, so one degree serves them all;
 // each with as many distinct consequents as count as cached ("cached"), and
-// with one consequent per rule where that is more than count as cached
-// ("uncached": the rows are streamed from memory at every inference).
+// with more where that is more than count as cached ("uncached": one per
+// rule where all fire, so the rows are streamed from memory at every
+// inference).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,25 +48,34 @@ const int kUserTerms = 100;
 
 struct Shape {
     const char* name;
+    bool allFire;  // every rule fires, else only the first
     bool ownTexts; // no antecedent text shared between rules
-    bool uncached; // one consequent per rule, more than count as cached
+    bool uncached; // more distinct consequents than count as cached
 };
 
 const Shape kShapes[] = {
-    {"own texts, cached", true, false},
-    {"shared texts, cached", false, false},
-    {"own texts, uncached", true, true},
-    {"shared texts, uncached", false, true},
+    {"all fire, own, cached", true, true, false},
+    {"all fire, shared, cached", true, false, false},
+    {"all fire, own, uncached", true, true, true},
+    {"all fire, shared, uncached", true, false, true},
+    {"one fires, own, cached", false, true, false},
+    {"one fires, shared, cached", false, false, false},
+    {"one fires, own, uncached", false, true, true},
+    {"one fires, shared, uncached", false, false, true},
 };
 
-// The distinct consequents of a shape's rules on a grid.
+// The distinct consequents of a shape's rules on a grid: where only one
+// rule fires, one past those that count as cached is as costly as more.
 int consequents(const Shape& shape, int grid, int rules)
 {
-    if (shape.uncached)
-        return rules;
     const int cached = static_cast<int>(smoothing_cost::kCachedRowPoints) / grid;
+    if (shape.uncached)
+        return shape.allFire ? rules : std::min(rules, cached + 1);
     return std::max(1, std::min(rules, cached));
 }
+
+// The rules of a shape that fire together.
+int firing(const Shape& shape, int rules) { return shape.allFire ? rules : std::min(rules, 1); }
 
 // Consequent c: a wide user term, or the minimum of two or three of them.
 std::string consequent(int c)
@@ -78,13 +92,19 @@ std::string consequent(int c)
 std::vector<std::string> ruleTexts(const Shape& shape, int nAnt, int grid, int rules, int r)
 {
     std::vector<std::string> items;
-    char text[64];
+    char text[96];
     const double texts = static_cast<double>(rules) * nAnt + 1;
+    const bool fires = r < firing(shape, rules);
     for (int i = 0; i < nAnt; ++i) {
         // "about v" with v between 0.45 and 0.55 covers the neighbourhood
-        // of 0.5, [0.4, 0.6], with a degree of at least one half.
-        const double v = shape.ownTexts ? 0.45 + 0.1 * (r * nAnt + i) / texts : 0.5;
-        std::snprintf(text, sizeof text, "about %.9f", v);
+        // of 0.5, [0.4, 0.6], with a degree of at least one half; "about v
+        // and about v + 0.6" with v between 0.05 and 0.15 is 0 everywhere.
+        const double place = shape.ownTexts ? 0.1 * (r * nAnt + i) / texts : 0.05;
+        if (fires)
+            std::snprintf(text, sizeof text, "about %.9f", 0.45 + place);
+        else
+            std::snprintf(text, sizeof text, "about %.9f and about %.9f", 0.05 + place,
+                          0.65 + place);
         items.push_back(text);
     }
     items.push_back(consequent(r % consequents(shape, grid, rules)));
@@ -118,8 +138,9 @@ std::unique_ptr<CRuleBase> emptyBase(int nAnt, int grid)
     return rb;
 }
 
-// The work counted for the shape with rules rules: the rules' texts are
-// pooled, their meanings not built (the count reads only the pool).
+// The work counted for the shape with rules rules, of which firing(shape,
+// rules) fire together: the rules' texts are pooled, their meanings not
+// built (the count reads only the pool).
 double workOf(const Shape& shape, int nAnt, int grid, int rules)
 {
     std::unique_ptr<CRuleBase> rb = emptyBase(nAnt, grid);
@@ -134,7 +155,7 @@ double workOf(const Shape& shape, int nAnt, int grid, int rules)
             cells.push_back(&t[0]);
     }
     rb->rebuildPool2(cells.data(), rules);
-    return smoothingWork(*rb);
+    return smoothingWork(*rb, firing(shape, rules));
 }
 
 // The most rules whose count stays within the limit; -1 when even none
@@ -222,7 +243,7 @@ std::string loadAverage()
 int main()
 {
     std::printf("limit %g steps per answer, load %s\n", kSmoothingWorkLimit, loadAverage().c_str());
-    std::printf("%-3s %-6s %-16s %-22s %7s %9s %8s %8s %8s\n", "ant", "grid", "method",
+    std::printf("%-3s %-6s %-16s %-27s %7s %9s %8s %8s %8s\n", "ant", "grid", "method",
                 "slowest shape", "rules", "steps", "seconds", "cpu s", "ns/step");
     double slowest = 0;
     double slowestCpu = 0;
@@ -249,7 +270,13 @@ int main()
                 if (rules == 0 && !candidates.empty())
                     continue;
                 auto rb = shapedBase(shape, nAnt, grid, rules);
-                const double work = smoothingWork(*rb);
+                // The count of the built base, which reads the firing rules
+                // from the meanings.
+                const int fired = smoothingFiredRules(*rb);
+                const double work = smoothingWork(*rb, fired);
+                if (fired != firing(shape, rules))
+                    std::printf("%-3d %-6d %s: %d rules fire together, not %d\n", nAnt, grid,
+                                shape.name, fired, firing(shape, rules));
                 candidates.push_back({&shape, rules, work, std::move(rb)});
             }
             if (candidates.empty()) {
@@ -271,7 +298,7 @@ int main()
                 slowestCpu = std::max(slowestCpu, worstTime.cpu);
                 const double perStep = 1e9 * worstTime.cpu / worst->work;
                 mostPerStep = std::max(mostPerStep, perStep);
-                std::printf("%-3d %-6d %-16s %-22s %7d %9.3g %8.3f %8.3f %8.2f\n", nAnt, grid,
+                std::printf("%-3d %-6d %-16s %-27s %7d %9.3g %8.3f %8.3f %8.2f\n", nAnt, grid,
                             row.shortName, worst->rules == 0 ? "no rules" : worst->shape->name,
                             worst->rules, worst->work, worstTime.seconds, worstTime.cpu, perStep);
             }

@@ -34,11 +34,29 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
 // power of the antecedents. Each inference counts its own cost, its grid
 // points, the firing degrees' table over the value pool, each antecedent
 // degree it computes (once per distinct pooled expression of an
-// antecedent, as the table does) and every rule with its reads of the
-// table and its consequent's row (smoothing_cost); every rule counts as if
-// it were enabled and fired. Reads only the rules' pool indices, so the
-// file reader can count before any meaning is built.
+// antecedent, as the table does), every rule with its reads of the table,
+// whether it fires or not, and the consequent rows of at most fired rules
+// (smoothing_cost): the crisp methods of the tables fold only the rows of
+// rules that fire (the deduction those of its group, which fire). With
+// fired the count of rules, smoothingWork(rb), every rule counts as if it
+// fired. Reads only the rules' pool indices, so the file reader can count
+// before any meaning is built.
+double smoothingWork(const CRuleBase& rb, double fired);
 double smoothingWork(const CRuleBase& rb);
+// The most rules that fire together at one crisp input of rb (disabled ones
+// counted as if enabled): an upper bound read from the supports of the
+// antecedents' meanings, which must be built, for every input. A
+// rule fires only where each of its antecedent degrees is other than 0; in
+// the cell between two grid points a degree is read from both, so it is 0
+// where both lie outside the meaning's support, and the rules that fire at
+// one input are among those whose cells on every antecedent hold the
+// input's. The most rules whose cells share one point is taken exactly for
+// one or two antecedents, and beyond two the least of it over each pair of
+// neighbouring antecedents. A rule whose meaning on an antecedent is not a
+// one-dimensional discrete set on the grid of the others counts as firing
+// wherever a rule does there, unless its support is empty. Takes time in
+// the order of rules times log(rules) per antecedent.
+int smoothingFiredRules(const CRuleBase& rb);
 // The parts of smoothingWork in steps, each the most that its work took
 // per step on any crisp inference method on a busy machine
 // (bench/smoothing_bench).
@@ -61,9 +79,9 @@ constexpr double kDegree = 100;
 constexpr double kRule = 20;
 // One rule's read of one antecedent degree from the table.
 constexpr double kRead = 2;
-// One grid point of one rule's consequent row while the distinct rows of
-// the consequents fit in the cache (kCachedRowPoints), and while they do
-// not: then every inference streams them from memory again.
+// One grid point of the consequent row of a rule that fires while the
+// distinct rows of the consequents fit in the cache (kCachedRowPoints), and
+// while they do not: then every inference streams them from memory again.
 constexpr double kRowPoint = 1;
 constexpr double kUncachedRowPoint = 3;
 // The most grid points of distinct consequent rows that count as cached:
@@ -73,6 +91,17 @@ constexpr double kCachedRowPoints = 32768;
 // The most smoothingWork an answer may take: well under a second on a
 // busy machine on any crisp inference method (bench/smoothing_bench).
 constexpr double kSmoothingWorkLimit = 2e8;
-// "" when smoothingWork is within the limit, else the refusal with the
-// count and the limit, for the file reader and doInference.
+// "" when the answer's work is within the limit, else the refusal with the
+// count and the limit, for doInference and the file writer. Within the
+// limit as if every rule fired is within it before any meaning is read;
+// beyond, the rows counted are those of smoothingFiredRules. A base that
+// the limit refuses even if no rule fired, and one whose meanings are not
+// all built (m_unevaluated), is refused with the count as if every rule
+// fired; any other with the count of smoothingFiredRules.
 std::string smoothingRefusal(const CRuleBase& rb);
+// What smoothingRefusal says from the rules' pool indices alone, before
+// the meanings are built: "" within the limit as if every rule fired and
+// where only the meanings can tell; the refusal where the limit refuses
+// even if no rule fired. The file reader calls it before it builds the
+// meanings, and smoothingRefusal after.
+std::string smoothingRefusalBeforeMeanings(const CRuleBase& rb);

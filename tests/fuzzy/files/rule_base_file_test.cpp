@@ -24,6 +24,7 @@
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_learning.h"
 #include "fuzzy/rules/rule_list.h"
+#include "fuzzy/series_base.h"
 #include "fuzzy/sets/param_sets.h"
 #include "fuzzy/sets/universe.h"
 #include "numerics/linalg/double_matrix.h"
@@ -1027,18 +1028,19 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
     }
 }
 
-// A file of a smoothing base: antecedent x1 on <0,1> with 301 points and
-// antecedents - 1 aliases of it, the succedent y on <0,1> with grid points,
-// and the rule lines.
+// A file of a smoothing base: antecedent x1 on <0,1> with 301 points (and
+// the user-term blocks terms) and antecedents - 1 aliases of it, the
+// succedent y on <0,1> with grid points, and the rule lines.
 std::string smoothingFile(const char* inference, int antecedents, int grid,
-                          const std::string& rules, int count)
+                          const std::string& rules, int count, const std::string& terms = "")
 {
     std::string text = std::string("InfMethod=") + inference
         + "\nDefuzzMethod=SmoothDeffuzLingExpr\nNumberOfAntecedentVariables="
         + std::to_string(antecedents)
         + "\nNumberOfSuccedentVariables=1\nNumberOfRules=" + std::to_string(count)
         + "\n\nAntVariable1\n name=x1\n settings=linguistic\n context=<0,1>\n"
-          " discretization=301\nEnd_AntVariable1\n";
+          " discretization=301\n"
+        + terms + "End_AntVariable1\n";
     for (int i = 2; i <= antecedents; ++i) {
         const std::string n = std::to_string(i);
         text += "AntVariable" + n + "\n name=x" + n + "\n settings=alias(x1)\nEnd_AntVariable" + n
@@ -1089,12 +1091,36 @@ TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
     }
 }
 
+// The file of a base learned from the last n values of a series as the
+// linguistic forecasters learn it, with the smoothing; "" when it cannot be
+// written. rules gets the count of its rules.
+std::string learnedFile(const ScratchDir& dir, const std::string& file, size_t n,
+                        const std::vector<SeriesColumn>& columns, int& rules)
+{
+    std::unique_ptr<CRuleBase> rb = learnedFromSeries(file, n, columns);
+    rules = rb->nRules();
+    std::string path = (dir.path() / "learned-series.txt").string();
+    try {
+        rb->savetofile(&path[0]);
+    } catch (ESyntax* e) {
+        ADD_FAILURE() << file << ": " << e->m_msg;
+        delete e;
+        return "";
+    }
+    return replaced(dir.read("learned-series.txt"),
+                    {{"SimpDefuzzLingExpression", "SmoothDeffuzLingExpr"}});
+}
+
 // What the smoothing's count admits and what it refuses. Read, answered and
 // written: two-input controllers of 7 and of 9 terms per input with all
-// their rules, and a base learned from two lags of a monthly series, as the
-// linguistic forecasters learn it. Refused: the slow files of the fuzz
-// corpus, and the worst bases (every rule fires everywhere) one rule past
-// the limit.
+// their rules, bases learned from two lags of monthly series as the
+// linguistic forecasters learn them (52 to 92 rules, of which 25 to 55 fire
+// together), and rules of which only those on one corner of the inputs fire
+// together. Each answers as the smoothing answers without the count.
+// Refused: a base learned from three lags (81^3 inferences, over a second
+// per answer), the slow files of the fuzz corpus, and the worst bases
+// (every rule fires everywhere, or as many as can fire together) one rule
+// past the limit.
 TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
 {
     ScratchDir dir("rb_smoothing_table");
@@ -1130,6 +1156,22 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
         ADD_FAILURE() << e->m_msg;
         delete e;
     }
+    // The last 100 months of three series, two lags: the changes dS(t) and
+    // dS(t-1) to the change dS(t+1) (91 rules, 55 firing together) or to
+    // S(t+1) (92 rules, 33), S(t) and dS(t) to dS(t+1) (89 rules, 25), S(t)
+    // and S(t-1) to S(t+1) (74 rules, 27). Three lags S(t), S(t-1) and S(t-2)
+    // of ldeaths to S(t+1): 64 rules.
+    const SeriesColumn value{false, 0}, before{false, -1}, twoBefore{false, -2}, change{true, 0},
+        changeBefore{true, -1}, next{false, 1}, nextChange{true, 1};
+    int rules[5] = {};
+    const std::string lagged[] = {
+        learnedFile(dir, "UKDriverDeaths.txt", 100, {change, changeBefore, nextChange}, rules[0]),
+        learnedFile(dir, "AirPassengers.txt", 100, {change, changeBefore, next}, rules[1]),
+        learnedFile(dir, "nottem.txt", 100, {value, change, nextChange}, rules[2]),
+        learnedFile(dir, "nottem.txt", 100, {value, before, next}, rules[3]),
+        learnedFile(dir, "ldeaths.txt", 72, {value, before, twoBefore, next}, rules[4]),
+    };
+    EXPECT_EQ(std::vector<int>(rules, rules + 5), (std::vector<int>{91, 92, 89, 74, 64}));
 
     // Rules "me" "me" | "me": 2 values pooled (x2 is an alias of x1), one
     // distinct text per antecedent, one consequent row of 301 points. An
@@ -1147,17 +1189,42 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
     // inference counts 200 + 4 · 100000 + 2 · 2 + 100 = 400304, a rule
     // 20 + 2 + 3 · 100000 = 300022: 81 (400304 + 6 · 300022) = 1.78e8,
     // 81 (400304 + 7 · 300022) = 2.03e8.
+    // k rules on each corner of the inputs, "a" "a", "a" "b", "b" "a" and
+    // "b" "b" to "me", where "a" and "b" are 0 outside (0.105, 0.195) and
+    // (0.805, 0.895): at most the k rules of one corner fire together. 3
+    // values pooled, two distinct texts per antecedent, one row: an
+    // inference counts 1404 + 2 · 2 · 3 + 100 · 4 = 1816, each rule
+    // 20 + 2 · 2 = 24 and each of the k rules that fire 301 more:
+    // 81^2 (1816 + 4 · 72 · 24 + 72 · 301) = 1.995e8 is within the limit,
+    // 81^2 (1816 + 4 · 73 · 24 + 73 · 301) = 2.02e8 is not.
+    auto corners = [](int k) {
+        const std::string terms = " UserTerm\n  name=a\n  type=triang\n"
+                                  "  parameters=0.105 0.15 0.195\n End_UserTerm\n"
+                                  " UserTerm\n  name=b\n  type=triang\n"
+                                  "  parameters=0.805 0.85 0.895\n End_UserTerm\n";
+        std::string lines;
+        for (const char* corner : {"\"a\" \"a\"", "\"a\" \"b\"", "\"b\" \"a\"", "\"b\" \"b\""})
+            for (int r = 0; r < k; ++r)
+                lines += std::string(" ") + corner + " | \"me\"\n";
+        return smoothingFile("Logical_Deduction", 2, 301, lines, 4 * k, terms);
+    };
     struct Case {
         const char* name;
         std::string text;
-        std::string msg; // "" when admitted
-        bool answer;     // asked for an answer when admitted
+        std::string msg;    // "" when admitted
+        bool answer;        // asked for an answer when admitted
+        bool start = false; // msg is how the refusal starts
     } cases[] = {
         // 81^2 (1404 + 2 · 2 · 21 + 100 · 14 + 49 · 325) = 1.23e8.
         {"7x7 controller", fixture("controller-7x7.txt"), "", true},
         // 81^2 (1404 + 2 · 2 · 27 + 100 · 18 + 81 · 325) = 1.94e8.
         {"9x9 controller", fixture("controller-9x9.txt"), "", true},
         {"learned from two lags", dir.read("learned.txt"), "", true},
+        {"learned from two changes to a change", lagged[0], "", true},
+        {"learned from two changes to a value", lagged[1], "", true},
+        {"learned from a value and its change", lagged[2], "", true},
+        {"learned from two values", lagged[3], "", true},
+        {"corners, 72 rules each", corners(72), "", true},
         {"88 rules alike",
          smoothingFile("Logical_Deduction", 2, 301, same(88, " \"me\" \"me\" | \"me\"\n"), 88), "",
          false},
@@ -1165,6 +1232,9 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
          smoothingFile("Fuzzy_Approximation-functional", 1, 100000, same(6, " \"me\" | \"me\"\n"),
                        6),
          "", false},
+        {"learned from three lags", lagged[4], refused, false, true},
+        {"corners, 73 rules each", corners(73), refused + "2.02e+08 steps per answer, limit 2e+08",
+         false},
         {"89 rules alike",
          smoothingFile("Logical_Deduction", 2, 301, same(89, " \"me\" \"me\" | \"me\"\n"), 89),
          refused + "2.004e+08 steps per answer, limit 2e+08", false},
@@ -1191,7 +1261,10 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
         }
         ReadError err;
         auto rb = readText(dir, c.text, err);
-        EXPECT_EQ(err.msg, c.msg) << c.name;
+        if (c.start)
+            EXPECT_EQ(err.msg.substr(0, c.msg.size()), c.msg) << c.name;
+        else
+            EXPECT_EQ(err.msg, c.msg) << c.name;
         if (!rb)
             continue;
         if (c.answer) {
@@ -1200,9 +1273,16 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
                 x.push_back(rb->getVarContextLow(i)
                             + (i % 2 ? 0.7 : 0.3)
                                 * (rb->getVarContextHigh(i) - rb->getVarContextLow(i)));
+            std::vector<double> bounded = x;
             const double y = rb->doInference(x.data());
             EXPECT_GE(y, rb->getVarContextLow(-1)) << c.name;
             EXPECT_LE(y, rb->getVarContextHigh(-1)) << c.name;
+            // The answer of the inference and the smoothing without the
+            // count, bit for bit.
+            rb->boundInput(bounded.data());
+            double uncounted = 0;
+            SmoothDeffuzLingExpr(*rb, rb->m_infMethod(*rb, bounded.data()), &uncounted);
+            EXPECT_EQ(y, uncounted) << c.name;
         }
         std::string out = (dir.path() / "out.txt").string();
         EXPECT_EQ(rb->savetofile(&out[0]), 0) << c.name;
