@@ -1114,13 +1114,12 @@ std::string learnedFile(const ScratchDir& dir, const std::string& file, size_t n
 // What the smoothing's count admits and what it refuses. Read, answered and
 // written: two-input controllers of 7 and of 9 terms per input with all
 // their rules, bases learned from two lags of monthly series as the
-// linguistic forecasters learn them (52 to 92 rules, of which 25 to 55 fire
-// together), and rules of which only those on one corner of the inputs fire
-// together. Each answers as the smoothing answers without the count.
-// Refused: a base learned from three lags (81^3 inferences, over a second
-// per answer), the slow files of the fuzz corpus, and the worst bases
-// (every rule fires everywhere, or as many as can fire together) one rule
-// past the limit.
+// linguistic forecasters learn them (52 to 92 rules), and rules of which
+// only those on one corner of the inputs fire together. Each answers as
+// the smoothing answers without the count. Refused: a base learned from
+// three lags (81^3 inferences, over a second per answer), the slow files
+// of the fuzz corpus, and the worst bases (every rule fires everywhere, or
+// as many as can fire together) one rule past the limit.
 TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
 {
     ScratchDir dir("rb_smoothing_table");
