@@ -1,20 +1,36 @@
 // One answer of the smoothing defuzzification (SmoothDeffuzLingExpr) on
 // bases whose counted work (smoothingWork) is just within the limit, for
 // every crisp inference method, one to three antecedents and succedent
-// grids of 2, 301 and 100,000 points: the table of the rules admitted, the
-// work counted, the seconds of one answer (the median of three) and the
-// nanoseconds per counted step that kSmoothingWorkLimit rests on.
+// grids of 2, 301 and 100,000 points. Per cell it prints the slowest of the
+// base shapes below: its rules, the work counted, the seconds of one answer
+// (the median of three, on the clock and in the process's CPU time) and the
+// nanoseconds of CPU time per counted step that kSmoothingWorkLimit rests
+// on, with the machine's load before and after. Run it on a busy machine
+// (bench/analyze on every core beside it): the costs of smoothing_cost are
+// the most that a step took there.
 //
-// The bases are the worst the count has to hold for: every rule fires at
-// every point of the input's neighbourhood with the same sharpness (so the
-// deduction's group holds them all), no two rules share an antecedent text
-// (so no antecedent degree is shared between rules, and each is read from
-// memory no cache holds), and the consequents are wide user terms with a
-// degree strictly between 0 and 1 almost everywhere (so every method works
-// at every grid point).
+// The bases are the worst the count has to hold for: the rules that fire
+// do so at every point of the input's neighbourhood with the same sharpness
+// (so the deduction's group holds them all), and the consequents are wide
+// user terms with a degree strictly between 0 and 1 almost everywhere (so
+// every method works at every grid point). The shapes differ where the
+// count does:
+// - "all fire": every rule fires, so every rule folds its row;
+// - "one fires": the first rule fires and no other does anywhere (their
+//   antecedents mean nothing), so the rules' own costs and their degrees
+//   are all there is beside one row;
+// - "own texts": no two rules share an antecedent text, so every degree is
+//   computed on its own from a meaning that no cache holds;
+// - "shared texts": the rules that fire, and those that do not, share one
+//   text in an antecedent, so one degree serves them all;
+// each with as many distinct consequents as count as cached ("cached"), and
+// with more where that is more than count as cached ("uncached": one per
+// rule where all fire, so the rows are streamed from memory at every
+// inference).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,11 +44,76 @@
 
 namespace {
 
-const int kConsequents = 100;
+const int kUserTerms = 100;
+
+struct Shape {
+    const char* name;
+    bool allFire;  // every rule fires, else only the first
+    bool ownTexts; // no antecedent text shared between rules
+    bool uncached; // more distinct consequents than count as cached
+};
+
+const Shape kShapes[] = {
+    {"all fire, own, cached", true, true, false},
+    {"all fire, shared, cached", true, false, false},
+    {"all fire, own, uncached", true, true, true},
+    {"all fire, shared, uncached", true, false, true},
+    {"one fires, own, cached", false, true, false},
+    {"one fires, shared, cached", false, false, false},
+    {"one fires, own, uncached", false, true, true},
+    {"one fires, shared, uncached", false, false, true},
+};
+
+// The distinct consequents of a shape's rules on a grid: where only one
+// rule fires, one past those that count as cached is as costly as more.
+int consequents(const Shape& shape, int grid, int rules)
+{
+    const int cached = static_cast<int>(smoothing_cost::kCachedRowPoints) / grid;
+    if (shape.uncached)
+        return shape.allFire ? rules : std::min(rules, cached + 1);
+    return std::max(1, std::min(rules, cached));
+}
+
+// The rules of a shape that fire together.
+int firing(const Shape& shape, int rules) { return shape.allFire ? rules : std::min(rules, 1); }
+
+// Consequent c: a wide user term, or the minimum of two or three of them.
+std::string consequent(int c)
+{
+    std::string text = "w" + std::to_string(c % kUserTerms);
+    if (c >= kUserTerms)
+        text += " and w" + std::to_string(c / kUserTerms % kUserTerms);
+    if (c >= kUserTerms * kUserTerms)
+        text += " and w" + std::to_string(c / (kUserTerms * kUserTerms));
+    return text;
+}
+
+// The texts of rule r of rules: nAnt antecedents, then the consequent.
+std::vector<std::string> ruleTexts(const Shape& shape, int nAnt, int grid, int rules, int r)
+{
+    std::vector<std::string> items;
+    char text[96];
+    const double texts = static_cast<double>(rules) * nAnt + 1;
+    const bool fires = r < firing(shape, rules);
+    for (int i = 0; i < nAnt; ++i) {
+        // "about v" with v between 0.45 and 0.55 covers the neighbourhood
+        // of 0.5, [0.4, 0.6], with a degree of at least one half; "about v
+        // and about v + 0.6" with v between 0.05 and 0.15 is 0 everywhere.
+        const double place = shape.ownTexts ? 0.1 * (r * nAnt + i) / texts : 0.05;
+        if (fires)
+            std::snprintf(text, sizeof text, "about %.9f", 0.45 + place);
+        else
+            std::snprintf(text, sizeof text, "about %.9f and about %.9f", 0.05 + place,
+                          0.65 + place);
+        items.push_back(text);
+    }
+    items.push_back(consequent(r % consequents(shape, grid, rules)));
+    return items;
+}
 
 // nAnt antecedents on [0, 1] with 301 points, one succedent on [0, 1] with
-// grid points and wide Gaussian user terms "w0" ... "w99", and rules rules.
-std::unique_ptr<CRuleBase> worstBase(int nAnt, int grid, int rules)
+// grid points and wide Gaussian user terms "w0" ... "w99"; no rules.
+std::unique_ptr<CRuleBase> emptyBase(int nAnt, int grid)
 {
     std::vector<TInterval> bounds(static_cast<size_t>(nAnt + 1), TInterval{0, 1});
     CUniverse universe(bounds.data(), nAnt + 1);
@@ -48,81 +129,182 @@ std::unique_ptr<CRuleBase> worstBase(int nAnt, int grid, int rules)
     auto rb = std::make_unique<CRuleBase>(nAnt, 1, pnames.data(), kinds.data(), &universe, 301);
     rb->m_sucVars[0]->m_discretization = grid;
     auto* succedent = static_cast<CBasicSettings*>(rb->getVarSet(-1));
-    for (int k = 0; k < kConsequents; ++k) {
-        const double c = k / (kConsequents - 1.0);
+    for (int k = 0; k < kUserTerms; ++k) {
+        const double c = k / (kUserTerms - 1.0);
         succedent->m_userTerms.Add(new CNamedElement<CFuzzySet>(
             new CFuzzyGaussianSet(1, c, c, 1, 0, 1), ("w" + std::to_string(k)).c_str(), nullptr));
     }
     rb->m_defMethod = &SmoothDeffuzLingExpr;
-    // "about v" with v between 0.45 and 0.55 covers the neighbourhood of
-    // 0.5, [0.4, 0.6], with a degree of at least one half.
+    return rb;
+}
+
+// The work counted for the shape with rules rules, of which firing(shape,
+// rules) fire together: the rules' texts are pooled, their meanings not
+// built (the count reads only the pool).
+double workOf(const Shape& shape, int nAnt, int grid, int rules)
+{
+    std::unique_ptr<CRuleBase> rb = emptyBase(nAnt, grid);
+    std::vector<std::vector<std::string>> texts;
+    for (int r = 0; r < rules; ++r)
+        texts.push_back(ruleTexts(shape, nAnt, grid, rules, r));
+    char enabled = 1;
+    std::vector<char*> cells;
+    for (std::vector<std::string>& rule : texts) {
+        cells.push_back(&enabled);
+        for (std::string& t : rule)
+            cells.push_back(&t[0]);
+    }
+    rb->rebuildPool2(cells.data(), rules);
+    return smoothingWork(*rb, firing(shape, rules));
+}
+
+// The most rules whose count stays within the limit; -1 when even none
+// does.
+int rulesAtTheLimit(const Shape& shape, int nAnt, int grid)
+{
+    if (workOf(shape, nAnt, grid, 0) > kSmoothingWorkLimit)
+        return -1;
+    int within = 0;
+    int beyond = 1;
+    while (workOf(shape, nAnt, grid, beyond) <= kSmoothingWorkLimit) {
+        within = beyond;
+        beyond *= 2;
+    }
+    while (beyond - within > 1) {
+        const int mid = within + (beyond - within) / 2;
+        if (workOf(shape, nAnt, grid, mid) <= kSmoothingWorkLimit)
+            within = mid;
+        else
+            beyond = mid;
+    }
+    return within;
+}
+
+std::unique_ptr<CRuleBase> shapedBase(const Shape& shape, int nAnt, int grid, int rules)
+{
+    std::unique_ptr<CRuleBase> rb = emptyBase(nAnt, grid);
     Rules list(false);
-    char text[64];
-    const double texts = static_cast<double>(rules) * nAnt + 1;
     for (int r = 0; r < rules; ++r) {
         Rule rule(true);
-        for (int i = 0; i < nAnt; ++i) {
-            std::snprintf(text, sizeof text, "about %.9f", 0.45 + 0.1 * (r * nAnt + i) / texts);
-            rule.items.push_back(text);
-        }
-        rule.items.push_back("w" + std::to_string(r % kConsequents));
+        rule.items = ruleTexts(shape, nAnt, grid, rules, r);
         list.insert(rule);
     }
     rb->setRules(list);
     return rb;
 }
 
-// The most rules whose count stays within the limit; -1 when even none
-// does. The count grows linearly in the rules.
-int rulesAtTheLimit(int nAnt, int grid)
+double cpuSeconds()
 {
-    const double none = smoothingWork(*worstBase(nAnt, grid, 0));
-    const double perRule = smoothingWork(*worstBase(nAnt, grid, 1)) - none;
-    if (none > kSmoothingWorkLimit)
-        return -1;
-    return static_cast<int>((kSmoothingWorkLimit - none) / perRule);
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-double secondsOfAnAnswer(CRuleBase& rb)
+struct Timing {
+    double seconds;
+    double cpu;
+};
+
+// The median of three answers, on the clock and in CPU time.
+Timing timeOfAnAnswer(CRuleBase& rb)
 {
-    std::vector<double> times;
+    std::vector<double> wall, cpu;
     for (int k = 0; k < 3; ++k) {
         std::vector<double> x(static_cast<size_t>(rb.nAntVar()), 0.5);
+        const double c0 = cpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         rb.doInference(x.data());
-        times.push_back(
+        wall.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(cpuSeconds() - c0);
     }
-    std::sort(times.begin(), times.end());
-    return times[1];
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall[1], cpu[1]};
+}
+
+// The first figure of /proc/loadavg, the machine's load over the last
+// minute; "?" where it cannot be read.
+std::string loadAverage()
+{
+    std::FILE* f = std::fopen("/proc/loadavg", "r");
+    if (f == nullptr)
+        return "?";
+    double load = 0;
+    const bool read = std::fscanf(f, "%lf", &load) == 1;
+    std::fclose(f);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", load);
+    return read ? text : "?";
 }
 
 } // namespace
 
 int main()
 {
-    std::printf("limit %g steps per answer\n", kSmoothingWorkLimit);
-    std::printf("%-11s %-6s %-16s %7s %9s %8s %8s\n", "antecedents", "grid", "method", "rules",
-                "steps", "seconds", "ns/step");
+    std::printf("limit %g steps per answer, load %s\n", kSmoothingWorkLimit, loadAverage().c_str());
+    std::printf("%-3s %-6s %-16s %-27s %7s %9s %8s %8s %8s\n", "ant", "grid", "method",
+                "slowest shape", "rules", "steps", "seconds", "cpu s", "ns/step");
     double slowest = 0;
+    double slowestCpu = 0;
+    double mostPerStep = 0;
     for (int nAnt : {1, 2, 3}) {
         for (int grid : {2, 301, 100000}) {
-            const int rules = rulesAtTheLimit(nAnt, grid);
-            if (rules < 0) {
-                std::printf("%-11d %-6d refused without rules\n", nAnt, grid);
+            struct Candidate {
+                const Shape* shape;
+                int rules;
+                double work;
+                std::unique_ptr<CRuleBase> rb;
+            };
+            std::vector<Candidate> candidates;
+            for (const Shape& shape : kShapes) {
+                const int rules = rulesAtTheLimit(shape, nAnt, grid);
+                if (rules < 0)
+                    continue;
+                // A shape whose rules are too few to be what it names is
+                // one of the others.
+                const bool uncached = static_cast<double>(consequents(shape, grid, rules)) * grid
+                    > smoothing_cost::kCachedRowPoints;
+                if (uncached != shape.uncached)
+                    continue;
+                if (rules == 0 && !candidates.empty())
+                    continue;
+                auto rb = shapedBase(shape, nAnt, grid, rules);
+                // The count of the built base, which reads the firing rules
+                // from the meanings.
+                const int fired = smoothingFiredRules(*rb);
+                const double work = smoothingWork(*rb, fired);
+                if (fired != firing(shape, rules))
+                    std::printf("%-3d %-6d %s: %d rules fire together, not %d\n", nAnt, grid,
+                                shape.name, fired, firing(shape, rules));
+                candidates.push_back({&shape, rules, work, std::move(rb)});
+            }
+            if (candidates.empty()) {
+                std::printf("%-3d %-6d refused without rules\n", nAnt, grid);
                 continue;
             }
-            std::unique_ptr<CRuleBase> rb = worstBase(nAnt, grid, rules);
-            const double work = smoothingWork(*rb);
             for (const InfMethodRow& row : CRuleBase::m_infCrispTable) {
-                rb->m_infMethod = row.handler;
-                const double s = secondsOfAnAnswer(*rb);
-                slowest = std::max(slowest, s);
-                std::printf("%-11d %-6d %-16s %7d %9.3g %8.3f %8.2f\n", nAnt, grid, row.shortName,
-                            rules, work, s, 1e9 * s / work);
+                const Candidate* worst = nullptr;
+                Timing worstTime{0, 0};
+                for (Candidate& c : candidates) {
+                    c.rb->m_infMethod = row.handler;
+                    const Timing t = timeOfAnAnswer(*c.rb);
+                    if (worst == nullptr || t.cpu > worstTime.cpu) {
+                        worst = &c;
+                        worstTime = t;
+                    }
+                }
+                slowest = std::max(slowest, worstTime.seconds);
+                slowestCpu = std::max(slowestCpu, worstTime.cpu);
+                const double perStep = 1e9 * worstTime.cpu / worst->work;
+                mostPerStep = std::max(mostPerStep, perStep);
+                std::printf("%-3d %-6d %-16s %-27s %7d %9.3g %8.3f %8.3f %8.2f\n", nAnt, grid,
+                            row.shortName, worst->rules == 0 ? "no rules" : worst->shape->name,
+                            worst->rules, worst->work, worstTime.seconds, worstTime.cpu, perStep);
             }
         }
     }
-    std::printf("slowest answer %.3f s\n", slowest);
+    std::printf("slowest answer %.3f s, in CPU time %.3f s; at most %.2f ns per step; load %s\n",
+                slowest, slowestCpu, mostPerStep, loadAverage().c_str());
     return 0;
 }

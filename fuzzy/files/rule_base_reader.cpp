@@ -500,9 +500,12 @@ void readFile(CRuleBase& rb, const char* path)
     std::vector<char> enabled;
     readRules(rb, buf, declared, enabled);
     // Counted before any meaning is built: the smoothing infers again at up
-    // to 81 points per antecedent.
-    if (rb.getTypeOfBase() == enums::linguistic && rb.m_defMethod == &SmoothDeffuzLingExpr) {
-        const std::string refusal = smoothingRefusal(rb);
+    // to 81 points per antecedent. What only the meanings can tell (which
+    // rules fire together) is counted once they are built.
+    const bool smoothing
+        = rb.getTypeOfBase() == enums::linguistic && rb.m_defMethod == &SmoothDeffuzLingExpr;
+    if (smoothing) {
+        const std::string refusal = smoothingRefusalBeforeMeanings(rb);
         if (!refusal.empty())
             fail(refusal.c_str());
     }
@@ -519,6 +522,11 @@ void readFile(CRuleBase& rb, const char* path)
 
     checkMeaningPoints(rb);
     rb.updateMeanings();
+    if (smoothing) {
+        const std::string refusal = smoothingRefusal(rb);
+        if (!refusal.empty())
+            fail(refusal.c_str());
+    }
     rb.setUseFilter(filter);
 }
 

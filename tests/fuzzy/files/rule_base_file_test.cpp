@@ -22,9 +22,12 @@
 #include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/operators/scalar_opers.h"
 #include "fuzzy/rules/rule_base.h"
+#include "fuzzy/rules/rule_learning.h"
 #include "fuzzy/rules/rule_list.h"
+#include "fuzzy/series_base.h"
 #include "fuzzy/sets/param_sets.h"
 #include "fuzzy/sets/universe.h"
+#include "numerics/linalg/double_matrix.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
@@ -982,9 +985,12 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
     // at 81 points per antecedent; each inference of n antecedents counts
     // 200 + 4 · 301 of its own, 2 n per value pooled (4 with two
     // antecedents: sm, bi, ze and me; 5 with "me" in the antecedents too),
-    // and for each of the 2 rules 20 + 300 n + 301. 81^3 · 3876 = 2.06e9
-    // and 81^4 · 4486 = 1.93e11 steps pass the limit of 2e8; 81^2 · 3262 =
-    // 2.14e7 does not.
+    // 100 per distinct text of each antecedent (sm and bi in x1 and x2, me
+    // in each further one: n + 2), and for each of the 2 rules
+    // 20 + 2 n + 301 (the consequents' two rows count as cached).
+    // 81^3 (1404 + 30 + 500 + 2 · 327) = 1.38e9 and
+    // 81^4 (1404 + 40 + 600 + 2 · 329) = 1.16e11 steps pass the limit of
+    // 2e8; 81^2 (1404 + 16 + 400 + 2 · 325) = 1.62e7 does not.
     ScratchDir dir("rb_smoothing");
     const std::string example
         = replaced(fixture("example.txt"), {{"SimpDefuzzLingExpression", "SmoothDeffuzLingExpr"}});
@@ -994,10 +1000,10 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
     } cases[] = {
         {2, ""},
         {3,
-         "defuzzification method too costly for this rule base: 2.06e+09 steps per answer, "
+         "defuzzification method too costly for this rule base: 1.38e+09 steps per answer, "
          "limit 2e+08"},
         {4,
-         "defuzzification method too costly for this rule base: 1.93e+11 steps per answer, "
+         "defuzzification method too costly for this rule base: 1.16e+11 steps per answer, "
          "limit 2e+08"},
     };
     for (const Case& c : cases) {
@@ -1022,36 +1028,42 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
     }
 }
 
+// A file of a smoothing base: antecedent x1 on <0,1> with 301 points (and
+// the user-term blocks terms) and antecedents - 1 aliases of it, the
+// succedent y on <0,1> with grid points, and the rule lines.
+std::string smoothingFile(const char* inference, int antecedents, int grid,
+                          const std::string& rules, int count, const std::string& terms = "")
+{
+    std::string text = std::string("InfMethod=") + inference
+        + "\nDefuzzMethod=SmoothDeffuzLingExpr\nNumberOfAntecedentVariables="
+        + std::to_string(antecedents)
+        + "\nNumberOfSuccedentVariables=1\nNumberOfRules=" + std::to_string(count)
+        + "\n\nAntVariable1\n name=x1\n settings=linguistic\n context=<0,1>\n"
+          " discretization=301\n"
+        + terms + "End_AntVariable1\n";
+    for (int i = 2; i <= antecedents; ++i) {
+        const std::string n = std::to_string(i);
+        text += "AntVariable" + n + "\n name=x" + n + "\n settings=alias(x1)\nEnd_AntVariable" + n
+            + "\n";
+    }
+    return text + "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n discretization="
+        + std::to_string(grid) + "\nEnd_SucVariable1\n\nRULES\n" + rules + "END_RULES\n";
+}
+
 // Two files that the count once took for cheap, each answer taking 5 to 20
 // seconds: the cost of an inference itself and of a rule apart from its
 // grid points now count. On a 2-point succedent an inference of n
-// antecedents counts 200 + 4 · 2 of its own and 2 n per pooled value, and a
-// rule 20 + 300 n + 2.
+// antecedents counts 200 + 4 · 2 of its own, 2 n per pooled value and 100
+// per distinct text of each antecedent, and a rule 20 + 2 n + 2.
 TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
 {
     ScratchDir dir("rb_smoothing_cost");
-    auto file = [](const char* inference, int antecedents, const std::string& rules, int count) {
-        std::string text = std::string("InfMethod=") + inference
-            + "\nDefuzzMethod=SmoothDeffuzLingExpr\nNumberOfAntecedentVariables="
-            + std::to_string(antecedents)
-            + "\nNumberOfSuccedentVariables=1\nNumberOfRules=" + std::to_string(count)
-            + "\n\nAntVariable1\n name=x1\n settings=linguistic\n context=<0,1>\n"
-              " discretization=301\nEnd_AntVariable1\n";
-        for (int i = 2; i <= antecedents; ++i) {
-            const std::string n = std::to_string(i);
-            text += "AntVariable" + n + "\n name=x" + n + "\n settings=alias(x1)\nEnd_AntVariable"
-                + n + "\n";
-        }
-        return text
-            + "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
-              " discretization=2\nEnd_SucVariable1\n\nRULES\n"
-            + rules + "END_RULES\n";
-    };
     // Four antecedents and no rule: 81^4 · 208 steps.
-    const std::string none = file("Logical_Deduction", 4, "", 0);
+    const std::string none = smoothingFile("Logical_Deduction", 4, 2, "", 0);
     // Two antecedents, 7620 rules, each with a first antecedent of its own
-    // (7622 values pooled): 81^2 (208 + 4 · 7622 + 7620 · 622) steps. The
-    // count without these costs was 2e8 to the step.
+    // (7622 values pooled, 7621 distinct antecedent texts):
+    // 81^2 (208 + 4 · 7622 + 100 · 7621 + 7620 · 26) steps. The count
+    // without these costs was 2e8 to the step.
     std::string lines;
     for (int r = 0; r < 7620; ++r) {
         char line[64];
@@ -1059,7 +1071,7 @@ TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
                       0.45 + 0.1 * r / 7620);
         lines += line;
     }
-    const std::string many = file("Fuzzy_Approximation-logical", 2, lines, 7620);
+    const std::string many = smoothingFile("Fuzzy_Approximation-logical", 2, 2, lines, 7620);
     struct Case {
         const std::string& text;
         const char* msg;
@@ -1068,7 +1080,7 @@ TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
          "defuzzification method too costly for this rule base: 8.95e+09 steps per answer, "
          "limit 2e+08"},
         {many,
-         "defuzzification method too costly for this rule base: 3.13e+10 steps per answer, "
+         "defuzzification method too costly for this rule base: 6.5e+09 steps per answer, "
          "limit 2e+08"},
     };
     for (const Case& c : cases) {
@@ -1076,6 +1088,203 @@ TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
         auto rb = readText(dir, c.text, err);
         EXPECT_EQ(err.msg, c.msg);
         EXPECT_FALSE(rb);
+    }
+}
+
+// The file of a base learned from the last n values of a series as the
+// linguistic forecasters learn it, with the smoothing; "" when it cannot be
+// written. rules gets the count of its rules.
+std::string learnedFile(const ScratchDir& dir, const std::string& file, size_t n,
+                        const std::vector<SeriesColumn>& columns, int& rules)
+{
+    std::unique_ptr<CRuleBase> rb = learnedFromSeries(file, n, columns);
+    rules = rb->nRules();
+    std::string path = (dir.path() / "learned-series.txt").string();
+    try {
+        rb->savetofile(&path[0]);
+    } catch (ESyntax* e) {
+        ADD_FAILURE() << file << ": " << e->m_msg;
+        delete e;
+        return "";
+    }
+    return replaced(dir.read("learned-series.txt"),
+                    {{"SimpDefuzzLingExpression", "SmoothDeffuzLingExpr"}});
+}
+
+// What the smoothing's count admits and what it refuses. Read, answered and
+// written: two-input controllers of 7 and of 9 terms per input with all
+// their rules, bases learned from two lags of monthly series as the
+// linguistic forecasters learn them (52 to 92 rules), and rules of which
+// only those on one corner of the inputs fire together. Each answers as
+// the smoothing answers without the count. Refused: a base learned from
+// three lags (81^3 inferences, over a second per answer), the slow files
+// of the fuzz corpus, and the worst bases (every rule fires everywhere, or
+// as many as can fire together) one rule past the limit.
+TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
+{
+    ScratchDir dir("rb_smoothing_table");
+    auto corpus = [](const std::string& name) {
+        std::ifstream in(std::string(PALVEX_TEST_DATA) + "/../fuzz/" + name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    const std::string refused = "defuzzification method too costly for this rule base: ";
+
+    // S(t) and S(t-1) to S(t+1) over the 72 months of ldeaths: 52 rules.
+    std::ifstream series(std::string(PALVEX_TEST_DATA) + "/ldeaths.txt");
+    std::string name;
+    series >> name;
+    std::vector<double> s;
+    for (double v; series >> v;)
+        s.push_back(v);
+    ASSERT_EQ(s.size(), 72u);
+    doubleMatrix m(70, 3);
+    for (unsigned t = 1; t + 1 < s.size(); ++t) {
+        m[t - 1][0] = s[t];
+        m[t - 1][1] = s[t - 1];
+        m[t - 1][2] = s[t + 1];
+    }
+    std::unique_ptr<CRuleBase> learned(norva::fuzzy::create_rulebase(m));
+    ASSERT_EQ(learned->nRules(), 52);
+    learned->m_defMethod = &SmoothDeffuzLingExpr;
+    std::string path = (dir.path() / "learned.txt").string();
+    try {
+        learned->savetofile(&path[0]);
+    } catch (ESyntax* e) {
+        ADD_FAILURE() << e->m_msg;
+        delete e;
+    }
+    // The last 100 months of three series, two lags: the changes dS(t) and
+    // dS(t-1) to the change dS(t+1) (91 rules, 55 firing together) or to
+    // S(t+1) (92 rules, 33), S(t) and dS(t) to dS(t+1) (89 rules, 25), S(t)
+    // and S(t-1) to S(t+1) (74 rules, 27). Three lags S(t), S(t-1) and S(t-2)
+    // of ldeaths to S(t+1): 64 rules.
+    const SeriesColumn value{false, 0}, before{false, -1}, twoBefore{false, -2}, change{true, 0},
+        changeBefore{true, -1}, next{false, 1}, nextChange{true, 1};
+    int rules[5] = {};
+    const std::string lagged[] = {
+        learnedFile(dir, "UKDriverDeaths.txt", 100, {change, changeBefore, nextChange}, rules[0]),
+        learnedFile(dir, "AirPassengers.txt", 100, {change, changeBefore, next}, rules[1]),
+        learnedFile(dir, "nottem.txt", 100, {value, change, nextChange}, rules[2]),
+        learnedFile(dir, "nottem.txt", 100, {value, before, next}, rules[3]),
+        learnedFile(dir, "ldeaths.txt", 72, {value, before, twoBefore, next}, rules[4]),
+    };
+    EXPECT_EQ(std::vector<int>(rules, rules + 5), (std::vector<int>{91, 92, 89, 74, 64}));
+
+    // Rules "me" "me" | "me": 2 values pooled (x2 is an alias of x1), one
+    // distinct text per antecedent, one consequent row of 301 points. An
+    // inference counts 200 + 4 · 301 + 2 · 2 · 2 + 100 · 2 = 1612, a rule
+    // 20 + 2 · 2 + 301 = 325: 81^2 (1612 + 88 · 325) = 1.98e8 steps are
+    // within the limit, 81^2 (1612 + 89 · 325) = 2.004e8 are not.
+    auto same = [](int rules, const char* rule) {
+        std::string lines;
+        for (int r = 0; r < rules; ++r)
+            lines += rule;
+        return lines;
+    };
+    // One antecedent, rules "me" | "me" on a grid of 100,000 points: the
+    // row is more than the cache holds, so each of its points counts 3. An
+    // inference counts 200 + 4 · 100000 + 2 · 2 + 100 = 400304, a rule
+    // 20 + 2 + 3 · 100000 = 300022: 81 (400304 + 6 · 300022) = 1.78e8,
+    // 81 (400304 + 7 · 300022) = 2.03e8.
+    // k rules on each corner of the inputs, "a" "a", "a" "b", "b" "a" and
+    // "b" "b" to "me", where "a" and "b" are 0 outside (0.105, 0.195) and
+    // (0.805, 0.895): at most the k rules of one corner fire together. 3
+    // values pooled, two distinct texts per antecedent, one row: an
+    // inference counts 1404 + 2 · 2 · 3 + 100 · 4 = 1816, each rule
+    // 20 + 2 · 2 = 24 and each of the k rules that fire 301 more:
+    // 81^2 (1816 + 4 · 72 · 24 + 72 · 301) = 1.995e8 is within the limit,
+    // 81^2 (1816 + 4 · 73 · 24 + 73 · 301) = 2.02e8 is not.
+    auto corners = [](int k) {
+        const std::string terms = " UserTerm\n  name=a\n  type=triang\n"
+                                  "  parameters=0.105 0.15 0.195\n End_UserTerm\n"
+                                  " UserTerm\n  name=b\n  type=triang\n"
+                                  "  parameters=0.805 0.85 0.895\n End_UserTerm\n";
+        std::string lines;
+        for (const char* corner : {"\"a\" \"a\"", "\"a\" \"b\"", "\"b\" \"a\"", "\"b\" \"b\""})
+            for (int r = 0; r < k; ++r)
+                lines += std::string(" ") + corner + " | \"me\"\n";
+        return smoothingFile("Logical_Deduction", 2, 301, lines, 4 * k, terms);
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string msg;    // "" when admitted
+        bool answer;        // asked for an answer when admitted
+        bool start = false; // msg is how the refusal starts
+    } cases[] = {
+        // 81^2 (1404 + 2 · 2 · 21 + 100 · 14 + 49 · 325) = 1.23e8.
+        {"7x7 controller", fixture("controller-7x7.txt"), "", true},
+        // 81^2 (1404 + 2 · 2 · 27 + 100 · 18 + 81 · 325) = 1.94e8.
+        {"9x9 controller", fixture("controller-9x9.txt"), "", true},
+        {"learned from two lags", dir.read("learned.txt"), "", true},
+        {"learned from two changes to a change", lagged[0], "", true},
+        {"learned from two changes to a value", lagged[1], "", true},
+        {"learned from a value and its change", lagged[2], "", true},
+        {"learned from two values", lagged[3], "", true},
+        {"corners, 72 rules each", corners(72), "", true},
+        {"88 rules alike",
+         smoothingFile("Logical_Deduction", 2, 301, same(88, " \"me\" \"me\" | \"me\"\n"), 88), "",
+         false},
+        {"6 rules over uncached rows",
+         smoothingFile("Fuzzy_Approximation-functional", 1, 100000, same(6, " \"me\" | \"me\"\n"),
+                       6),
+         "", false},
+        {"learned from three lags", lagged[4], refused, false, true},
+        {"corners, 73 rules each", corners(73), refused + "2.02e+08 steps per answer, limit 2e+08",
+         false},
+        {"89 rules alike",
+         smoothingFile("Logical_Deduction", 2, 301, same(89, " \"me\" \"me\" | \"me\"\n"), 89),
+         refused + "2.004e+08 steps per answer, limit 2e+08", false},
+        {"7 rules over uncached rows",
+         smoothingFile("Fuzzy_Approximation-functional", 1, 100000, same(7, " \"me\" | \"me\"\n"),
+                       7),
+         refused + "2.03e+08 steps per answer, limit 2e+08", false},
+        // 81^4 (1404 + 2 · 4 · 2 + 100 · 4 + 20 + 2 · 4 + 301).
+        {"four antecedents", corpus("rule_base_file/slow-smoothing-four-antecedents.txt"),
+         refused + "9.25e+10 steps per answer, limit 2e+08", false},
+        // 81^4 (200 + 4 · 2).
+        {"four antecedents, no rules",
+         corpus("rule_base_file/slow-smoothing-four-antecedents-no-rules.txt"),
+         refused + "8.95e+09 steps per answer, limit 2e+08", false},
+        // As in SmoothingCountsEveryInferenceAndEveryRule.
+        {"7620 rules",
+         corpus("replay/rule_base_file/slow-smoothing-two-antecedents-7620-rules.txt"),
+         refused + "6.5e+09 steps per answer, limit 2e+08", false},
+    };
+    for (const Case& c : cases) {
+        if (c.text.empty()) {
+            ADD_FAILURE() << c.name << ": no text";
+            continue;
+        }
+        ReadError err;
+        auto rb = readText(dir, c.text, err);
+        if (c.start)
+            EXPECT_EQ(err.msg.substr(0, c.msg.size()), c.msg) << c.name;
+        else
+            EXPECT_EQ(err.msg, c.msg) << c.name;
+        if (!rb)
+            continue;
+        if (c.answer) {
+            std::vector<double> x;
+            for (int i = 0; i < rb->nAntVar(); ++i)
+                x.push_back(rb->getVarContextLow(i)
+                            + (i % 2 ? 0.7 : 0.3)
+                                * (rb->getVarContextHigh(i) - rb->getVarContextLow(i)));
+            std::vector<double> bounded = x;
+            const double y = rb->doInference(x.data());
+            EXPECT_GE(y, rb->getVarContextLow(-1)) << c.name;
+            EXPECT_LE(y, rb->getVarContextHigh(-1)) << c.name;
+            // The answer of the inference and the smoothing without the
+            // count, bit for bit.
+            rb->boundInput(bounded.data());
+            double uncounted = 0;
+            SmoothDeffuzLingExpr(*rb, rb->m_infMethod(*rb, bounded.data()), &uncounted);
+            EXPECT_EQ(y, uncounted) << c.name;
+        }
+        std::string out = (dir.path() / "out.txt").string();
+        EXPECT_EQ(rb->savetofile(&out[0]), 0) << c.name;
     }
 }
 
