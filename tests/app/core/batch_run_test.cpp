@@ -59,6 +59,24 @@ protected:
         };
     }
 
+    // Six variants a file (two independent linguistic components, k from 1
+    // to 3) that cannot forecast the 1000 future values asked for; Stop is
+    // clicked at the n-th yield while `name` is analysed.
+    void unforecastableAt(const std::string& name, int n)
+    {
+        norva::data::Settings& s = host.settings;
+        s.linear = false;
+        s.linguisticIndependent = true;
+        s.useDifference = s.useSecondDifference = false;
+        s.valueLagFrom = 0;
+        s.valueLagTo = 2;
+        s.differenceLagFrom = s.differenceLagTo = 0;
+        s.secondDifferenceLagFrom = s.secondDifferenceLagTo = 0;
+        s.totalFrom = s.totalTo = 2;
+        s.predictionLength = 1000;
+        stopAt(name, n);
+    }
+
     FakeHost host;
     Scratch dir{"batch"};
 };
@@ -371,6 +389,28 @@ TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
          [this] { stopAt("c.txt", 1); },
          "The batch was stopped at c.txt, file 3 of 3, after 1 of 3 variants: its report, "
          "best-forecast file and figures line cover those."},
+        // Six variants over two independent linguistic components, none of
+        // which forecasts 1000 values after 48: the best-forecast file holds
+        // none, whether the stop came in the evaluation (also at its last
+        // variant) or in the search for a variant that can.
+        {"stopped at the second variant of a file whose variants cannot forecast",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] { unforecastableAt("b.txt", 2); },
+         "The batch was stopped at b.txt, file 2 of 3, after 2 of 6 variants: its report, "
+         "best-forecast file and figures line cover those.\n"
+             + notAnalysed + "c.txt."},
+        {"stopped at the last variant of a file whose variants cannot forecast",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] { unforecastableAt("b.txt", 6); },
+         "The batch was stopped at b.txt, file 2 of 3, after 6 of 6 variants: its report, "
+         "best-forecast file and figures line cover those.\n"
+             + notAnalysed + "c.txt."},
+        {"stopped in the search for a variant that can forecast",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] { unforecastableAt("b.txt", 7); },
+         "The batch was stopped at b.txt, file 2 of 3, in the search for a variant that can "
+         "forecast the future values: its best-forecast file holds none.\n"
+             + notAnalysed + "c.txt."},
         {"stopped after the first file",
          {"a.txt", "b.txt", "c.txt"},
          [this] { stopAt("a.txt", 4); },
