@@ -4,6 +4,7 @@
 #include "app/core/results/batch_run.h"
 #include "forecasting/analysis/memory_need.h"
 #include "support/address_space_limit.h"
+#include "support/held_text_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -79,6 +81,7 @@ protected:
 
     FakeHost host;
     Scratch dir{"batch"};
+    std::optional<testsupport::HeldTextLimit> textLimit; // texts cut short while it is set
 };
 
 TEST_F(BatchTest, FilesAreAnalysedInOrderWithAReportAndAFiguresLineEach)
@@ -428,6 +431,12 @@ TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
          "The batch ended at a.txt, file 2 of 2: <failure>\n" + notAnalysed
              + "a.txt.\nNot analysed, holding no series (an empty report and best-forecast file, "
                "no figures line): empty.txt."},
+        {"texts cut short by memory",
+         {"a.txt", "b.txt"},
+         [this] { textLimit.emplace(60); },
+         "Not written: a.txt_best.txt (" + std::string(std::strerror(ENOMEM)) + "), a.txt.out ("
+             + std::strerror(ENOMEM) + "), b.txt_best.txt (" + std::strerror(ENOMEM)
+             + "), b.txt.out (" + std::strerror(ENOMEM) + ")."},
         {"outputs not written",
          {"a.txt", "a.txt.out", "stats.txt"},
          [this] {
@@ -460,6 +469,7 @@ TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
         else
             EXPECT_EQ(host.messages, std::vector<std::string>{message}) << c.what;
         EXPECT_FALSE(host.running) << c.what;
+        textLimit.reset();
         for (const char* name : {"a.txt.out", "b.txt.out", "c.txt.out", "stats.txt"})
             std::filesystem::remove(dir.path() / name);
     }

@@ -62,7 +62,8 @@ TEST(TextCutShort, LeavesTheOldFileAndIsReturnedAsAFailure)
     };
     for (const Case& c : cases) {
         for (bool throws : {false, true}) {
-            const std::string what = std::string(c.what) + (throws ? ", allocation throws" : ", cut short");
+            const std::string what
+                = std::string(c.what) + (throws ? ", allocation throws" : ", cut short");
             Scratch dir("cut_short");
             FakeHost host;
             host.file = dir.write("s.txt", serie_text("demand", 48, 100));
