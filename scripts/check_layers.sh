@@ -9,12 +9,16 @@
 # so with the flags, definitions and include path it is built with; every
 # other file of the libraries (a source no target compiles, a grammar, and a
 # header that no file of its folder reads) with the command of a source of
-# its library. Every file one reads is judged by its real path, however it
-# was reached. A header the compiler does not find (one made at build time)
-# is judged by its name: beside the file checked when the name starts with
-# ".", else from the root. The top level (app/) may include anything below
-# it and is not read. Prints each file that reads a file of its own level or
-# of one above, and fails on any.
+# its library. The first configuration reads every file; a later one only
+# those that may read other files there: where it searches other folders,
+# or where a file read in the first is not plain (a directive other than an
+# include of a written name, a pragma, a define or an undef: a conditional,
+# a computed include, or a line that might begin one). Every file one reads
+# is judged by its real path, however it was reached. A header the compiler
+# does not find (one made at build time) is judged by its name: beside the
+# file checked when the name starts with ".", else from the root. The top
+# level (app/) may include anything below it and is not read. Prints each
+# file that reads a file of its own level or of one above, and fails on any.
 #   scripts/check_layers.sh [TREE [BUILD...]]
 # TREE: a git work tree, default this one. BUILD: build folders whose
 # compile_commands.json are judged. By default TREE's project is configured
@@ -129,55 +133,51 @@ commands() {
     }' "$work/files" "$1/compile_commands.json"
 }
 
-# The jobs, "directory<TAB>command<TAB>its file<TAB>file to read": each
-# build's own commands, and per build and library the command of its first
-# source (or the build's first) for the files without one. templates holds
-# "build<TAB>library<TAB>directory<TAB>command<TAB>its file".
+# The jobs, "build<TAB>directory<TAB>command<TAB>its file<TAB>file to read"
+# (build: its number, from 1): each build's own commands, and per build and
+# library the command of its first source (or the build's first) for the
+# files without one. templates holds "build<TAB>library<TAB>directory<TAB>
+# command<TAB>its file".
 : >"$work/own"
 : >"$work/templates"
+k=0
 for b in "${builds[@]}"; do
+  k=$((k + 1))
   commands "$b" >"$work/entries"
   [[ -s "$work/entries" ]] || { echo "check_layers.sh: $b compiles no file of the libraries" >&2
                                 exit 2; }
-  awk -F'\t' '{ print $0 "\t" $3 }' "$work/entries" >>"$work/own"
-  awk -F'\t' -v b="$b" '
+  awk -F'\t' -v k="$k" '{ print k "\t" $0 "\t" $3 }' "$work/entries" >>"$work/own"
+  awk -F'\t' -v k="$k" '
     { lib = $3; sub(/\/.*/, "", lib) }
-    NR == 1 { print b "\t*\t" $0 }
-    !(lib in seen) { seen[lib]; print b "\t" lib "\t" $0 }' "$work/entries" >>"$work/templates"
+    NR == 1 { print k "\t*\t" $0 }
+    !(lib in seen) { seen[lib]; print k "\t" lib "\t" $0 }' "$work/entries" >>"$work/templates"
 done
 
 # alone: the jobs that read the files on standard input with the command of
 # a source of their library, in every build.
 alone() {
-  awk -F'\t' '
-    NR == FNR {
-      key = $1 "\t" $2
-      t[key] = $3 "\t" $4 "\t" $5
-      if (!($1 in seen)) {
-        seen[$1]
-        order[++n] = $1
-      }
-      next
-    }
+  awk -F'\t' -v builds="$k" '
+    NR == FNR { t[$1 "\t" $2] = $3 "\t" $4 "\t" $5; next }
     {
-      lib = $0; sub(/\/.*/, "", lib)
-      for (k = 1; k <= n; ++k) {
-        key = order[k] "\t" lib
-        print ((key in t) ? t[key] : t[order[k] "\t*"]) "\t" $0
+      lib = $0
+      sub(/\/.*/, "", lib)
+      for (b = 1; b <= builds; ++b) {
+        key = b "\t" lib
+        print b "\t" ((key in t) ? t[key] : t[b "\t*"]) "\t" $0
       }
     }' "$work/templates" -
 }
 
-# run_jobs <job...>: the compiler's dependency list of each job's file (the
-# file first), into a file of lists per batch so that batches run side by
-# side. Its command less its output, its source and its own dependency
-# options; a file that is not its command's own is read as C++.
+# run_jobs <job...>: the compiler's dependency list of each job's file,
+# into a file of lists per batch so that batches run side by side. Its
+# command less its output, its source and its own dependency options; a
+# file that is not its command's own is read as C++.
 run_jobs() {
-  local out job dir cmd own file a skip
+  local out job build dir cmd own file a skip
   local -a args todo=("$@")
   out="$(mktemp "$work/deps.XXXXXX")"
   for job in "${todo[@]}"; do
-    IFS=$'\t' read -r dir cmd own file <<<"$job"
+    IFS=$'\t' read -r build dir cmd own file <<<"$job"
     [[ -e "$root/$file" ]] || continue
     eval "set -- $cmd"
     args=()
@@ -238,21 +238,92 @@ reads() {
     >"$work/reads"
 }
 
+# plain: the files of the tree that the first build's lists read and whose
+# every directive is an include of a quoted or bracketed name, a pragma, a
+# define or an undef (no conditional, no computed include). Read through
+# such files only, a file reads the same files in every build that searches
+# the same folders; any line that might begin another directive (after a
+# comment, as a digraph) makes a file not plain.
+plain() {
+  cut -f2 "$work/reads" | sort -u | awk '!/^\//' | while IFS= read -r f; do
+    if [[ -f "$root/$f" ]]; then
+      printf '%s\n' "$f"
+    fi
+  done | (cd "$root" && xargs -r -d '\n' awk '
+    FNR == 1 {
+      if (NR > 1 && ok)
+        print name
+      name = FILENAME
+      ok = 1
+    }
+    /\*\/[[:space:]]*(#|%:)/ { ok = 0 }
+    /^([[:space:]]|\/\*([^*]|\*+[^*\/])*\*+\/)*(#|%:|\?\?=)/ {
+      if ($0 !~ /^[[:space:]]*#[[:space:]]*(include[[:space:]]*("[^"]*"|<[^>]*>)|pragma([[:space:]]|$)|define[[:space:]]|undef[[:space:]])/)
+        ok = 0
+    }
+    END {
+      if (NR > 0 && ok)
+        print name
+    }') >"$work/plain"
+}
+
+# again: of the jobs on standard input, those of builds after the first
+# that may read other files than the first build's job of the same file: a
+# job with no such job, with other folders to search, or whose file read,
+# in the first build, a file that is not plain.
+again() {
+  awk -F'\t' '
+    # the options that choose the folders searched, a relative folder
+    # named from the one the command runs in
+    function folders(dir, cmd,    n, w, k, out, take, v) {
+      n = split(cmd, w, /[[:space:]]+/)
+      out = ""
+      for (k = 1; k <= n; ++k) {
+        v = w[k]
+        if (take) {
+          out = out " " (v ~ /^\// ? v : dir "/" v)
+          take = 0
+        } else if (v ~ /^-(I|isystem|iquote|idirafter|include|imacros|isysroot|-sysroot|iprefix|iwithprefix|iwithprefixbefore)$/) {
+          out = out " " v
+          take = 1
+        } else if (v ~ /^-(I|iquote)/) {
+          out = out " " substr(v, 1, 2) (substr(v, 3) ~ /^\// ? "" : dir "/") substr(v, 3)
+        } else if (v ~ /^-(isystem|idirafter|include|imacros|isysroot|-sysroot|nostdinc|stdlib|iprefix|iwithprefix)/) {
+          out = out " " v
+        }
+      }
+      return out
+    }
+    FILENAME == ARGV[1] { plain[$0]; next }
+    FILENAME == ARGV[2] { if (!($2 in plain) && $2 !~ /^\//) mixed[$1]; next }
+    FILENAME == ARGV[3] { if ($1 == 1) first[$5] = folders($2, $3); next }
+    $1 > 1 && (!($5 in first) || first[$5] != folders($2, $3) || ($5 in mixed))' \
+    "$work/plain" "$work/reads" "$work/jobs" -
+}
+
 # The compiled sources with their own commands, and the other files that
 # are not headers with their library's; then each header that no file of
-# its folder reads: one that such a file reads is judged in that file's
-# list.
-cut -f4 "$work/own" | sort -u >"$work/compiled"
+# its folder reads (one that such a file reads is judged in that file's
+# list). Each time the first build's jobs, then those of the others that
+# may read other files.
+cut -f5 "$work/own" | sort -u >"$work/compiled"
 {
   cat "$work/own"
   { grep -Ev "$header" "$work/files" || true; } | { grep -vxF -f "$work/compiled" || true; } | alone
-} | lists
-reads
+} >"$work/jobs"
+phase() {
+  awk -F'\t' '$1 == 1' "$work/jobs" | lists
+  reads
+  plain
+  again <"$work/jobs" | lists
+  reads
+}
+phase
 { grep -E "$header" "$work/files" || true; } | awk -F'\t' '
     NR == FNR { f = $1; p = $2; sub(/[^\/]*$/, "", f); sub(/[^\/]*$/, "", p) }
     NR == FNR { if (f == p) covered[$2]; next }
-    !($0 in covered)' "$work/reads" - | alone | lists
-reads
+    !($0 in covered)' "$work/reads" - | alone >"$work/jobs"
+phase
 
 # The rank of each folder: its level's number (the levels joined by commas).
 awk -F'\t' -v libs="$(IFS=,; echo "${libraries[*]}")" -v engine="$(IFS=,; echo "${engine[*]}")" '

@@ -90,6 +90,18 @@ if [[ " ${configured[*]##*/} " == *" clang "* ]]; then
 else
   echo "layer check self-test: skipped the case of an include under #ifdef __clang__ (no Clang build)"
 fi
+# A source that reads, through a header of its folder, an include that only
+# the sanitizer build reads: its directive spelt plainly, after a comment,
+# as a digraph.
+printf '#pragma once\n#ifndef NDEBUG\n#include "../rules/rule_base.h"\n#endif\n' \
+  >"$tree/fuzzy/sets/debug_relay.h"
+printf '#pragma once\n/* debug */ #ifndef NDEBUG\n#include "../rules/rule_base.h"\n#endif\n' \
+  >"$tree/fuzzy/sets/comment_relay.h"
+printf '#pragma once\n%%:ifndef NDEBUG\n#include "../rules/rule_base.h"\n#endif\n' \
+  >"$tree/fuzzy/sets/digraph_relay.h"
+case_ refused fuzzy/sets '#include "debug_relay.h"' cpp
+case_ refused fuzzy/sets '#include "comment_relay.h"' cpp
+case_ refused fuzzy/sets '#include "digraph_relay.h"' cpp
 # An include that no build reads.
 case_ passed fuzzy/sets $'#ifdef PALVEX_NEVER_DEFINED\n#include "../rules/rule_base.h"\n#endif'
 
