@@ -1147,8 +1147,10 @@ std::vector<double> randomWalk()
 
 // A base of one antecedent and 739 rules over user terms, on 3000 points:
 // antecedent x on <0,1> with 100 narrow triangles t0 ... t99, every rule
-// "ti or tj" with a pair of its own, and succedent y with 100 triangles
-// c0 ... c99, each the consequent of several rules.
+// "ti or tj" with a pair of its own, the two terms far apart, and succedent
+// y with 100 triangles c0 ... c99, each the consequent of several rules.
+// Around one input about 45 rules fire; a bound read from the rules'
+// supports, which span the terms between the two, takes most as firing.
 std::string userTermsFile()
 {
     auto terms = [](const char* name, double halfWidth) {
@@ -1168,8 +1170,8 @@ std::string userTermsFile()
     for (int r = 0; r < 739; ++r) {
         const int i = r % 100;
         const int d = r / 100 + 1;
-        rules += " \"t" + std::to_string(i) + " or t" + std::to_string((i + d) % 100) + "\" | \"c"
-            + std::to_string((7 * i + d) % 100) + "\"\n";
+        rules += " \"t" + std::to_string(i) + " or t" + std::to_string((i + 11 * d) % 100)
+            + "\" | \"c" + std::to_string((7 * i + d) % 100) + "\"\n";
     }
     return "InfMethod=Logical_Deduction\nDefuzzMethod=SmoothDeffuzLingExpr\n"
            "NumberOfAntecedentVariables=1\nNumberOfSuccedentVariables=1\nNumberOfRules=739\n\n"
@@ -1194,7 +1196,7 @@ CFuzzyDiscreteSet* countedDeduction(CRuleBase& rb, InfInput x)
 // the smoothing answers without its count, and written: two-input
 // controllers of 7 and of 9 terms per input with all their rules, bases
 // learned from two lags of monthly series and of a random walk as the
-// linguistic forecasters learn them (52 to 600 rules), rules of which only
+// linguistic forecasters learn them (52 to 690 rules), rules of which only
 // those on one corner of the inputs fire together, and 739 rules over user
 // terms on 3000 points. Read, and answered where the answer's work stays
 // within the limit: the worst bases of bench/smoothing_bench just within
@@ -1240,37 +1242,33 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
     // Two lags of the last 100 months of three series: the changes dS(t)
     // and dS(t-1) to the change dS(t+1) or to S(t+1), S(t) and dS(t) to
     // dS(t+1), S(t) and S(t-1) to S(t+1); of the whole of AirPassengers
-    // (144 months), nottem (240) and co2 (468): S(t) and S(t-1), or S(t) and
-    // dS(t), to S(t+1); the same of the random walk. Three lags S(t),
-    // S(t-1) and S(t-2) of ldeaths to S(t+1).
+    // (144 months), nottem (240), co2 (468) and the random walk (1000):
+    // S(t) and S(t-1), or S(t) and dS(t), to S(t+1), and dS(t) and dS(t-1)
+    // to dS(t+1). Three lags S(t), S(t-1) and S(t-2) of ldeaths to S(t+1).
     const SeriesColumn value{false, 0}, before{false, -1}, twoBefore{false, -2}, change{true, 0},
         changeBefore{true, -1}, next{false, 1}, nextChange{true, 1};
-    auto whole = [](const std::string& file, const std::vector<SeriesColumn>& columns) {
-        return learnedFromValues(seriesValues(file), columns);
+    const std::vector<SeriesColumn> twoValues = {value, before, next},
+                                    valueAndChange = {value, change, next},
+                                    twoChanges = {change, changeBefore, nextChange};
+    std::vector<int> rules;
+    std::vector<std::string> lagged;
+    auto learn = [&](std::unique_ptr<CRuleBase> rb) {
+        rules.push_back(0);
+        lagged.push_back(learnedFile(dir, std::move(rb), rules.back()));
     };
-    const std::vector<SeriesColumn> values = {value, before, next}, changes = {value, change, next};
-    std::vector<int> rules(13);
-    const std::string lagged[] = {
-        learnedFile(
-            dir, learnedFromSeries("UKDriverDeaths.txt", 100, {change, changeBefore, nextChange}),
-            rules[0]),
-        learnedFile(dir, learnedFromSeries("AirPassengers.txt", 100, {change, changeBefore, next}),
-                    rules[1]),
-        learnedFile(dir, learnedFromSeries("nottem.txt", 100, {value, change, nextChange}),
-                    rules[2]),
-        learnedFile(dir, learnedFromSeries("nottem.txt", 100, values), rules[3]),
-        learnedFile(dir, whole("AirPassengers.txt", values), rules[4]),
-        learnedFile(dir, whole("AirPassengers.txt", changes), rules[5]),
-        learnedFile(dir, whole("nottem.txt", values), rules[6]),
-        learnedFile(dir, whole("nottem.txt", changes), rules[7]),
-        learnedFile(dir, whole("co2.txt", values), rules[8]),
-        learnedFile(dir, whole("co2.txt", changes), rules[9]),
-        learnedFile(dir, learnedFromValues(randomWalk(), values), rules[10]),
-        learnedFile(dir, learnedFromValues(randomWalk(), changes), rules[11]),
-        learnedFile(dir, learnedFromSeries("ldeaths.txt", 72, {value, before, twoBefore, next}),
-                    rules[12]),
-    };
-    EXPECT_EQ(rules, (std::vector<int>{91, 92, 89, 74, 67, 113, 108, 165, 63, 284, 62, 458, 64}));
+    learn(learnedFromSeries("UKDriverDeaths.txt", 100, twoChanges));
+    learn(learnedFromSeries("AirPassengers.txt", 100, {change, changeBefore, next}));
+    learn(learnedFromSeries("nottem.txt", 100, {value, change, nextChange}));
+    learn(learnedFromSeries("nottem.txt", 100, twoValues));
+    for (const std::vector<double>& whole :
+         {seriesValues("AirPassengers.txt"), seriesValues("nottem.txt"), seriesValues("co2.txt"),
+          randomWalk()})
+        for (const std::vector<SeriesColumn>& columns : {twoValues, valueAndChange, twoChanges})
+            learn(learnedFromValues(whole, columns));
+    learn(learnedFromSeries("ldeaths.txt", 72, {value, before, twoBefore, next}));
+    EXPECT_EQ(rules,
+              (std::vector<int>{91, 92, 89, 74, 67, 113, 125, 108, 165, 197, 63, 284, 250, 62, 458,
+                                690, 64}));
 
     // k rules "all" "all" | "me", where "all" is 1 on the whole context:
     // every rule fires with 1 at every input, and the deduction's group
@@ -1326,12 +1324,16 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
         {"learned from two values", lagged[3], "", true},
         {"AirPassengers, two values", lagged[4], "", true},
         {"AirPassengers, a value and its change", lagged[5], "", true},
-        {"nottem, two values", lagged[6], "", true},
-        {"nottem, a value and its change", lagged[7], "", true},
-        {"co2, two values", lagged[8], "", true},
-        {"co2, a value and its change", lagged[9], "", true},
-        {"random walk, two values", lagged[10], "", true},
-        {"random walk, a value and its change", lagged[11], "", true},
+        {"AirPassengers, two changes", lagged[6], "", true},
+        {"nottem, two values", lagged[7], "", true},
+        {"nottem, a value and its change", lagged[8], "", true},
+        {"nottem, two changes", lagged[9], "", true},
+        {"co2, two values", lagged[10], "", true},
+        {"co2, a value and its change", lagged[11], "", true},
+        {"co2, two changes", lagged[12], "", true},
+        {"random walk, two values", lagged[13], "", true},
+        {"random walk, a value and its change", lagged[14], "", true},
+        {"random walk, two changes", lagged[15], "", true},
         {"739 rules over user terms", userTermsFile(), "", true},
         {"corners, 72 rules each", corners(72), "", true},
         {"corners, 73 rules each", corners(73), "", true},
@@ -1351,7 +1353,7 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
          smoothingFile("Fuzzy_Approximation-functional", 1, 100000, same(7, " \"me\" | \"me\"\n"),
                        7),
          "", false},
-        {"learned from three lags", lagged[12], refused, false, true},
+        {"learned from three lags", lagged[16], refused, false, true},
         // 41^4 (1404 + 2 · 4 · 2 + 20 + 2 · 4 + 100).
         {"four antecedents", corpus("rule_base_file/slow-smoothing-four-antecedents.txt"),
          refused + "4.37e+09 steps per answer, limit 2e+08", false},
