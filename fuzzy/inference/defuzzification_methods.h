@@ -92,8 +92,10 @@ constexpr double kUncachedRowPoint = 3;
 // 256 KiB of degrees.
 constexpr double kCachedRowPoints = 32768;
 } // namespace smoothing_cost
-// The most work a smoothing answer may count: well under a second on a
-// busy machine on any crisp inference method (bench/smoothing_bench).
+// The most work a smoothing answer may count: about 0.6 s of CPU time at
+// the 3.1 ns per step that bench/smoothing_bench measured for the worst
+// bases on a busy machine, on any crisp inference method; longer where a
+// step costs more.
 constexpr double kSmoothingWorkLimit = 2e8;
 // The limit that the answers and the refusals apply: kSmoothingWorkLimit,
 // unless setSmoothingWorkLimit changed it.
