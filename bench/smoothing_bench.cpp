@@ -1,13 +1,14 @@
 // One answer of the smoothing defuzzification (SmoothDeffuzLingExpr) on
-// bases whose counted work (smoothingWork) is just within the limit, for
-// every crisp inference method, one to three antecedents and succedent
-// grids of 2, 301 and 100,000 points. Per cell it prints the slowest of the
-// base shapes below: its rules, the work counted, the seconds of one answer
-// (the median of three, on the clock and in the process's CPU time) and the
-// nanoseconds of CPU time per counted step that kSmoothingWorkLimit rests
-// on, with the machine's load before and after. Run it on a busy machine
-// (bench/analyze on every core beside it): the costs of smoothing_cost are
-// the most that a step took there.
+// bases whose answer in the middle of the inputs counts just within the
+// work limit, for every crisp inference method, one to three antecedents
+// and succedent grids of 2, 301 and 100,000 points. Per cell it prints the
+// slowest of the base shapes below: its rules, the work its answer counted
+// (smoothedAnswer), the seconds of one answer (the median of three, on the
+// clock and in the process's CPU time) and the nanoseconds of CPU time per
+// counted step that kSmoothingWorkLimit rests on, with the machine's load
+// before and after. Run it on a busy machine (bench/analyze on every core
+// beside it): the costs of smoothing_cost are the most that a step took
+// there.
 //
 // The bases are the worst the count has to hold for: the rules that fire
 // do so at every point of the input's neighbourhood with the same sharpness
@@ -17,8 +18,8 @@
 // count does:
 // - "all fire": every rule fires, so every rule folds its row;
 // - "one fires": the first rule fires and no other does anywhere (their
-//   antecedents mean nothing), so the rules' own costs and their degrees
-//   are all there is beside one row;
+//   first antecedents mean nothing), so the rules' own costs and their
+//   first degrees are all there is beside one row;
 // - "own texts": no two rules share an antecedent text, so every degree is
 //   computed on its own from a meaning that no cache holds;
 // - "shared texts": the rules that fire, and those that do not, share one
@@ -29,6 +30,7 @@
 // inference).
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -138,48 +140,6 @@ std::unique_ptr<CRuleBase> emptyBase(int nAnt, int grid)
     return rb;
 }
 
-// The work counted for the shape with rules rules, of which firing(shape,
-// rules) fire together: the rules' texts are pooled, their meanings not
-// built (the count reads only the pool).
-double workOf(const Shape& shape, int nAnt, int grid, int rules)
-{
-    std::unique_ptr<CRuleBase> rb = emptyBase(nAnt, grid);
-    std::vector<std::vector<std::string>> texts;
-    for (int r = 0; r < rules; ++r)
-        texts.push_back(ruleTexts(shape, nAnt, grid, rules, r));
-    char enabled = 1;
-    std::vector<char*> cells;
-    for (std::vector<std::string>& rule : texts) {
-        cells.push_back(&enabled);
-        for (std::string& t : rule)
-            cells.push_back(&t[0]);
-    }
-    rb->rebuildPool2(cells.data(), rules);
-    return smoothingWork(*rb, firing(shape, rules));
-}
-
-// The most rules whose count stays within the limit; -1 when even none
-// does.
-int rulesAtTheLimit(const Shape& shape, int nAnt, int grid)
-{
-    if (workOf(shape, nAnt, grid, 0) > kSmoothingWorkLimit)
-        return -1;
-    int within = 0;
-    int beyond = 1;
-    while (workOf(shape, nAnt, grid, beyond) <= kSmoothingWorkLimit) {
-        within = beyond;
-        beyond *= 2;
-    }
-    while (beyond - within > 1) {
-        const int mid = within + (beyond - within) / 2;
-        if (workOf(shape, nAnt, grid, mid) <= kSmoothingWorkLimit)
-            within = mid;
-        else
-            beyond = mid;
-    }
-    return within;
-}
-
 std::unique_ptr<CRuleBase> shapedBase(const Shape& shape, int nAnt, int grid, int rules)
 {
     std::unique_ptr<CRuleBase> rb = emptyBase(nAnt, grid);
@@ -191,6 +151,66 @@ std::unique_ptr<CRuleBase> shapedBase(const Shape& shape, int nAnt, int grid, in
     }
     rb->setRules(list);
     return rb;
+}
+
+// The work that one inference of the shape's base with rules rules counts:
+// an answer whose smoothing grid is cut to one point infers once, at the
+// lower end of the neighbourhood of 0.5, where the shape's rules fire as
+// everywhere in it.
+double inferenceWork(const Shape& shape, int nAnt, int grid, int rules)
+{
+    std::unique_ptr<CRuleBase> rb = shapedBase(shape, nAnt, grid, rules);
+    rb->m_smoothGrid = 1;
+    std::vector<double> x(static_cast<size_t>(nAnt), 0.5);
+    rb->updateInput(x.data());
+    double out = 0;
+    return smoothedAnswer(*rb, 1e300, &out);
+}
+
+// The most rules whose answer in the middle of the inputs (81^nAnt
+// inferences, every one counting alike) stays within the limit; -1 when
+// even none does. The count grows with the rules in straight pieces: the
+// search takes the point where the line through its two bounds meets the
+// limit, and halves the bracket where that gains nothing.
+int rulesAtTheLimit(const Shape& shape, int nAnt, int grid)
+{
+    const double perInference = kSmoothingWorkLimit / std::pow(81.0, nAnt);
+    auto within = [&](int rules, double& work) {
+        work = inferenceWork(shape, nAnt, grid, rules);
+        return work <= perInference;
+    };
+    int low = 0;
+    double lowWork = 0;
+    if (!within(low, lowWork))
+        return -1;
+    int high = 1;
+    double highWork = 0;
+    while (within(high, highWork)) {
+        low = high;
+        lowWork = highWork;
+        high *= 2;
+    }
+    while (high - low > 1) {
+        const double slope = (highWork - lowWork) / (high - low);
+        int next = low + static_cast<int>((perInference - lowWork) / slope);
+        if (next <= low || next >= high)
+            next = low + (high - low) / 2;
+        double work = 0;
+        if (within(next, work)) {
+            low = next;
+            lowWork = work;
+            // The line through the next two may meet the limit at once.
+            double above = 0;
+            if (next + 1 < high && !within(next + 1, above)) {
+                high = next + 1;
+                highWork = above;
+            }
+        } else {
+            high = next;
+            highWork = work;
+        }
+    }
+    return low;
 }
 
 double cpuSeconds()
@@ -269,18 +289,10 @@ int main()
                     continue;
                 if (rules == 0 && !candidates.empty())
                     continue;
-                auto rb = shapedBase(shape, nAnt, grid, rules);
-                // The count of the built base, which reads the firing rules
-                // from the meanings.
-                const int fired = smoothingFiredRules(*rb);
-                const double work = smoothingWork(*rb, fired);
-                if (fired != firing(shape, rules))
-                    std::printf("%-3d %-6d %s: %d rules fire together, not %d\n", nAnt, grid,
-                                shape.name, fired, firing(shape, rules));
-                candidates.push_back({&shape, rules, work, std::move(rb)});
+                candidates.push_back({&shape, rules, 0, shapedBase(shape, nAnt, grid, rules)});
             }
             if (candidates.empty()) {
-                std::printf("%-3d %-6d refused without rules\n", nAnt, grid);
+                std::printf("%-3d %-6d past the limit in the middle without rules\n", nAnt, grid);
                 continue;
             }
             for (const InfMethodRow& row : CRuleBase::m_infCrispTable) {
@@ -289,6 +301,11 @@ int main()
                 for (Candidate& c : candidates) {
                     c.rb->m_infMethod = row.handler;
                     const Timing t = timeOfAnAnswer(*c.rb);
+                    // The work that the answer counted, by the same method.
+                    std::vector<double> x(static_cast<size_t>(nAnt), 0.5);
+                    c.rb->updateInput(x.data());
+                    double out = 0;
+                    c.work = smoothedAnswer(*c.rb, kSmoothingWorkLimit, &out);
                     if (worst == nullptr || t.cpu > worstTime.cpu) {
                         worst = &c;
                         worstTime = t;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks that every C++ file of the tree follows .clang-format and that the
 # includes run down the layers (scripts/check_layers.sh, after its own
-# self-test, scripts/check_layers_test.sh).
+# self-test, scripts/check_layers_test.sh), in each of the build's
+# configurations, which the check configures in build-layers/ (the Clang one
+# needs the fuzzing packages, installed here when missing).
 #   scripts/format.sh          check (fails on the first file out of style)
 #   scripts/format.sh fix      reformat in place
 set -euo pipefail
@@ -13,6 +15,7 @@ if [[ "${1:-check}" == fix ]]; then
 else
   clang-format --dry-run --Werror "${files[@]}"
   echo "clang-format: ${#files[@]} files in style"
+  bash scripts/setup.sh fuzz
   bash scripts/check_layers_test.sh
   bash scripts/check_layers.sh
 fi

@@ -499,16 +499,6 @@ void readFile(CRuleBase& rb, const char* path)
 
     std::vector<char> enabled;
     readRules(rb, buf, declared, enabled);
-    // Counted before any meaning is built: the smoothing infers again at up
-    // to 81 points per antecedent. What only the meanings can tell (which
-    // rules fire together) is counted once they are built.
-    const bool smoothing
-        = rb.getTypeOfBase() == enums::linguistic && rb.m_defMethod == &SmoothDeffuzLingExpr;
-    if (smoothing) {
-        const std::string refusal = smoothingRefusalBeforeMeanings(rb);
-        if (!refusal.empty())
-            fail(refusal.c_str());
-    }
 
     const int n = static_cast<int>(enabled.size());
     delete[] rb.m_enabled;
@@ -520,13 +510,17 @@ void readFile(CRuleBase& rb, const char* path)
     delete[] rb.m_lastInput;
     rb.m_lastInput = new double[static_cast<std::size_t>(rb.nAntVar()) + 1]();
 
-    checkMeaningPoints(rb);
-    rb.updateMeanings();
-    if (smoothing) {
+    // Counted before any meaning is built: the smoothing infers again at up
+    // to 81 points per antecedent, and what no answer can do within its
+    // limit is refused here. Any other answer is judged as it is done.
+    if (rb.getTypeOfBase() == enums::linguistic && rb.m_defMethod == &SmoothDeffuzLingExpr) {
         const std::string refusal = smoothingRefusal(rb);
         if (!refusal.empty())
             fail(refusal.c_str());
     }
+
+    checkMeaningPoints(rb);
+    rb.updateMeanings();
     rb.setUseFilter(filter);
 }
 

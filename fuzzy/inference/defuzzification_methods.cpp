@@ -6,20 +6,19 @@
 #include "fuzzy/inference/defuzzification_methods.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <locale>
 #include <memory>
 #include <sstream>
-#include <tuple>
-#include <typeinfo>
-#include <utility>
+#include <stdexcept>
 #include <vector>
 
 #include "fuzzy/defuzzification/defuzzification.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
+#include "fuzzy/inference/work_meter.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/values.h"
-#include "fuzzy/sets/compressed_set.h"
 #include "fuzzy/sets/discrete_set.h"
 #include "fuzzy/sets/param_sets.h"
 
@@ -78,7 +77,41 @@ void MOM(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
     consume(sets);
 }
 
-void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
+namespace {
+
+// One coordinate of the smoothing's grid: the points left, left + step, ...
+// up to right, at most G steps.
+struct Coordinate {
+    double left;
+    double right;
+    double step;
+};
+
+// The coordinate around x on the context [lo, hi], a tenth of its width on
+// each side, cut by the context.
+Coordinate coordinate(double lo, double hi, double x, int G)
+{
+    const double w = (hi - lo) / 10;
+    return {x - w > lo ? x - w : lo, x + w < hi ? x + w : hi, 2 * w * 0.999 / G};
+}
+
+// The points that the smoothing visits on c, counted by the same steps.
+double pointsOf(const Coordinate& c, int G)
+{
+    double points = 1;
+    double q = c.left;
+    for (int steps = 1;; ++steps) {
+        q += c.step;
+        if (q > c.right || steps > G)
+            return points;
+        ++points;
+    }
+}
+
+// The smoothing's average around the last input: answer(q, v) gives the
+// simple defuzzification v of the inference at q, or false to stop the
+// average, which then gives false too.
+template <class Answer> bool smoothingAverage(CRuleBase& rb, Answer answer, double& result)
 {
     const int nAnt = rb.nAntVar();
     // The inferences below overwrite the buffer: keep the input it held.
@@ -92,12 +125,10 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
     for (int j = 0; j < nAnt; ++j) {
         const double lo = rb.getVarContextLow(j);
         const double hi = rb.getVarContextHigh(j);
-        const double w = (hi - lo) / 10;
-        step[j] = 2 * w * 0.999 / G;
-        const double left = x[j] - w > lo ? x[j] - w : lo;
-        const double right = x[j] + w < hi ? x[j] + w : hi;
-        T.push_back(std::make_unique<CFuzzyTriangSet>(left, x[j], right, lo, hi));
-        q[j] = left;
+        const Coordinate c = coordinate(lo, hi, x[j], G);
+        step[j] = c.step;
+        T.push_back(std::make_unique<CFuzzyTriangSet>(c.left, x[j], c.right, lo, hi));
+        q[j] = c.left;
     }
     // Steps taken per coordinate: at most G, that is G + 1 points, also
     // where a step is below the spacing of doubles and q would stand still.
@@ -112,7 +143,8 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
     double P = 0;
     for (;;) {
         double v = 0;
-        SimpDefuzZURN(rb, rb.m_infMethod(rb, q.data()), &v);
+        if (!answer(q.data(), v))
+            return false;
         double weight = 1;
         for (int j = 0; j < nAnt; ++j)
             weight *= T[j]->getMembDeg(&q[j]);
@@ -136,22 +168,24 @@ void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
             break;
     }
     if (W == 0)
-        out[0] = 0;
+        result = 0;
     else
-        out[0] = std::isfinite(S) ? S / W : low + width * (P / W);
-    consume(sets);
+        result = std::isfinite(S) ? S / W : low + width * (P / W);
+    return true;
 }
 
-namespace {
-
 // How many distinct pool indices the variable's list holds for the first
-// rules rules; an index outside the pool counts as one of its own.
-double distinctValues(const CFuzzyVariable& v, int rules, int pool)
+// rules rules that pass the filter; an index outside the pool counts as one
+// of its own.
+template <class Filter>
+double distinctValues(const CFuzzyVariable& v, int rules, int pool, Filter counted)
 {
     std::vector<char> seen(static_cast<size_t>(pool), 0);
     const int n = v.m_indices.GetSize() < rules ? v.m_indices.GetSize() : rules;
     double distinct = 0;
     for (int r = 0; r < n; ++r) {
+        if (!counted(r))
+            continue;
         const int k = v.m_indices[r];
         if (k < 0 || k >= pool)
             ++distinct;
@@ -163,256 +197,146 @@ double distinctValues(const CFuzzyVariable& v, int rules, int pool)
     return distinct;
 }
 
-// A closed range of cells of one antecedent's grid, first to last; empty
-// when first > last. Cell e stands for the inputs whose degree getMembDeg
-// takes from grid points e and e + 1 (e alone in the last cell).
-struct Cells {
-    int first;
-    int last;
-    bool empty() const { return first > last; }
-};
+double succedentGrid(const CRuleBase& rb) { return rb.nSucVar() > 0 ? rb.getVarDisc(-1) : 0; }
 
-// The one-dimensional grid of a meaning as getMembDeg reads it.
-struct MeaningGrid {
-    double low;
-    double high;
-    int points;
-    bool operator==(const MeaningGrid& o) const
-    {
-        return low == o.low && high == o.high && points == o.points;
-    }
-};
-
-// The meaning of antecedent i of rule r when it is a one-dimensional
-// discrete set whose degrees getMembDeg reads as stored; else null.
-const CFuzzyDiscreteSet* antecedentMeaning(const CRuleBase& rb, int i, int r)
-{
-    const CArray<int, int>& list = rb.m_antVars[i]->m_indices;
-    if (r >= list.GetSize())
-        return nullptr;
-    const int k = list[r];
-    if (k < 0 || k >= rb.m_values.GetSize())
-        return nullptr;
-    const auto* value = dynamic_cast<const CFuzValue*>(rb.m_values[k]);
-    if (value == nullptr || value->m_meaning == nullptr)
-        return nullptr;
-    const CFuzzyDiscreteSet* set = value->m_meaning;
-    const bool compressed = typeid(*set) == typeid(CCompressedFuzzyDiscreteSet);
-    if (!compressed && (typeid(*set) != typeid(CFuzzyDiscreteSet) || set->m_membDeg == nullptr))
-        return nullptr;
-    if (set->m_universe == nullptr || set->m_universe->m_dim != 1 || set->m_membNum == nullptr
-        || set->m_membNum[0] < 2)
-        return nullptr;
-    return set;
-}
-
-// Per rule, the cells of antecedent i at which its degree can be other than
-// 0. getMembDeg gives (1 - t) d(e) + t d(e + 1) in cell e (d(e) alone in
-// the last), which is 0 where both grid points lie outside the meaning's
-// support; so the cells are those from one before the support's first
-// point to its last, and an empty support fires nowhere. The cell of an
-// input is the same for every meaning on the same grid. Where the meanings
-// of the antecedent are not all on one grid, or one is not a set that
-// getMembDeg reads so, every rule whose support is not empty counts as
-// firing in one cell shared by all.
-std::vector<Cells> antecedentCells(const CRuleBase& rb, int i, int rules)
-{
-    const Cells everywhere{0, 0};
-    std::vector<Cells> cells(static_cast<size_t>(rules), everywhere);
-    // The cells of each pooled value, taken once.
-    std::vector<Cells> byValue(static_cast<size_t>(rb.m_values.GetSize()));
-    std::vector<char> known(byValue.size(), 0);
-    bool oneGrid = true;
-    bool seen = false;
-    MeaningGrid shared{0, 0, 0};
-    for (int r = 0; r < rules; ++r) {
-        const CFuzzyDiscreteSet* set = antecedentMeaning(rb, i, r);
-        if (set == nullptr) {
-            oneGrid = false;
-            continue;
-        }
-        const MeaningGrid grid{set->m_universe->m_bounds[0].low, set->m_universe->m_bounds[0].high,
-                               set->m_membNum[0]};
-        if (!seen) {
-            shared = grid;
-            seen = true;
-        } else if (!(grid == shared)) {
-            oneGrid = false;
-        }
-        const size_t k = static_cast<size_t>(rb.m_antVars[i]->m_indices[r]);
-        if (!known[k]) {
-            known[k] = 1;
-            const int left = set->getLeftSuppI();
-            const int right = set->getRightSuppI();
-            byValue[k] = left > right
-                ? Cells{1, 0}
-                : Cells{left > 0 ? left - 1 : 0, right < grid.points - 1 ? right : grid.points - 1};
-        }
-        cells[static_cast<size_t>(r)] = byValue[k];
-    }
-    if (!oneGrid)
-        for (Cells& c : cells)
-            if (!c.empty())
-                c = everywhere;
-    return cells;
-}
-
-// The most of the ranges that share one cell.
-int mostSharingOneCell(const std::vector<Cells>& ranges)
-{
-    // (cell, +1) where a range starts, (cell, -1) one past its end; at one
-    // cell the ends come first.
-    std::vector<std::pair<long long, int>> events;
-    for (const Cells& c : ranges)
-        if (!c.empty()) {
-            events.emplace_back(c.first, 1);
-            events.emplace_back(static_cast<long long>(c.last) + 1, -1);
-        }
-    std::sort(events.begin(), events.end());
-    int open = 0;
-    int most = 0;
-    for (const auto& e : events) {
-        open += e.second;
-        most = std::max(most, open);
-    }
-    return most;
-}
-
-// The most rules whose boxes of cells a (one antecedent) by b (another)
-// share one point: a sweep over a's cells, keeping per cell of b the rules
-// open there in a tree of range additions.
-int mostSharingOnePoint(const std::vector<Cells>& a, const std::vector<Cells>& b)
-{
-    std::vector<long long> ys;
-    std::vector<size_t> rules;
-    for (size_t r = 0; r < a.size(); ++r)
-        if (!a[r].empty() && !b[r].empty()) {
-            rules.push_back(r);
-            ys.push_back(b[r].first);
-            ys.push_back(static_cast<long long>(b[r].last) + 1);
-        }
-    if (rules.empty())
-        return 0;
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    // Leaf k stands for the cells ys[k] to ys[k + 1] - 1 of b.
-    const size_t leaves = ys.size() - 1;
-    std::vector<int> add(4 * leaves, 0);
-    std::vector<int> top(4 * leaves, 0);
-    // Adds d to the leaves from to below to, in the subtree of node over
-    // leaves lo to below hi.
-    auto update = [&](auto&& self, size_t node, size_t lo, size_t hi, size_t from, size_t to,
-                      int d) -> void {
-        if (to <= lo || hi <= from)
-            return;
-        if (from <= lo && hi <= to) {
-            add[node] += d;
-            top[node] += d;
-            return;
-        }
-        const size_t mid = lo + (hi - lo) / 2;
-        self(self, 2 * node, lo, mid, from, to, d);
-        self(self, 2 * node + 1, mid, hi, from, to, d);
-        top[node] = add[node] + std::max(top[2 * node], top[2 * node + 1]);
-    };
-    auto leaf = [&](long long y) {
-        return static_cast<size_t>(std::lower_bound(ys.begin(), ys.end(), y) - ys.begin());
-    };
-    // (cell of a, +1 or -1, rule), the ends before the starts at one cell.
-    std::vector<std::tuple<long long, int, size_t>> events;
-    for (size_t r : rules) {
-        events.emplace_back(a[r].first, 1, r);
-        events.emplace_back(static_cast<long long>(a[r].last) + 1, -1, r);
-    }
-    std::sort(events.begin(), events.end());
-    int most = 0;
-    for (const auto& [x, d, r] : events) {
-        update(update, 1, 0, leaves, leaf(b[r].first), leaf(static_cast<long long>(b[r].last) + 1),
-               d);
-        most = std::max(most, top[1]);
-    }
-    return most;
-}
-
-} // namespace
-
-int smoothingFiredRules(const CRuleBase& rb)
-{
-    const int nAnt = rb.nAntVar();
-    const int rules = rb.nRules();
-    if (nAnt == 0 || rules == 0)
-        return 0;
-    std::vector<std::vector<Cells>> cells;
-    for (int i = 0; i < nAnt; ++i)
-        cells.push_back(antecedentCells(rb, i, rules));
-    if (nAnt == 1)
-        return mostSharingOneCell(cells[0]);
-    // Rules that fire together share a point in every pair of antecedents;
-    // the pairs of neighbours keep the work linear in the antecedents.
-    int most = rules;
-    for (int i = 0; i + 1 < nAnt; ++i)
-        most = std::min(most, mostSharingOnePoint(cells[i], cells[i + 1]));
-    return most;
-}
-
-double smoothingWork(const CRuleBase& rb, double fired)
+// The steps of one inference's own part.
+double inferenceWork(const CRuleBase& rb)
 {
     using namespace smoothing_cost;
     const int nAnt = rb.nAntVar();
-    const int rules = rb.nRules();
-    const double points = rb.m_smoothGrid * 8 / 10 + 1;
-    const double grid = rb.nSucVar() > 0 ? rb.getVarDisc(-1) : 0;
-    const int pool = rb.m_values.GetSize();
-    double degrees = 0;
-    for (int i = 0; i < nAnt; ++i)
-        degrees += distinctValues(*rb.m_antVars[i], rules, pool);
-    const double rows = rb.nSucVar() > 0 ? distinctValues(*rb.m_sucVars[0], rules, pool) : 0;
-    const double rowPoint = rows * grid <= kCachedRowPoints ? kRowPoint : kUncachedRowPoint;
-    const double perInference = kInference + kGridPoint * grid + kPoolEntry * nAnt * pool
-        + kDegree * degrees + rules * (kRule + kRead * nAnt) + fired * rowPoint * grid;
-    return std::pow(points, nAnt) * perInference;
+    return kInference + kGridPoint * succedentGrid(rb)
+        + kPoolEntry * nAnt * static_cast<double>(rb.m_values.GetSize())
+        + rb.nRules() * (kRule + kRead * nAnt);
 }
 
-double smoothingWork(const CRuleBase& rb) { return smoothingWork(rb, rb.nRules()); }
-
-namespace {
-
-std::string refusal(double work)
+// The steps of one consequent row folded.
+double rowWork(const CRuleBase& rb)
 {
-    auto shown = [](double v, int digits) {
-        std::ostringstream text;
-        text.imbue(std::locale::classic());
-        text.precision(digits);
-        text << v;
-        return text.str();
-    };
-    const std::string limit = shown(kSmoothingWorkLimit, 3);
+    using namespace smoothing_cost;
+    const double grid = succedentGrid(rb);
+    const double rows = rb.nSucVar() > 0
+        ? distinctValues(*rb.m_sucVars[0], rb.nRules(), rb.m_values.GetSize(),
+                         [](int) { return true; })
+        : 0;
+    return (rows * grid <= kCachedRowPoints ? kRowPoint : kUncachedRowPoint) * grid;
+}
+
+std::string shown(double v, int digits)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(digits);
+    text << v;
+    return text.str();
+}
+
+std::string refusal(double work, double limit)
+{
     // Three digits, or as many more as tell a count just past the limit
     // from the limit.
     int digits = 3;
-    while (digits < 17 && shown(work, digits) == shown(kSmoothingWorkLimit, digits))
+    while (digits < 17 && shown(work, digits) == shown(limit, digits))
         ++digits;
     return "defuzzification method too costly for this rule base: " + shown(work, digits)
-        + " steps per answer, limit " + limit;
+        + " steps per answer, limit " + shown(limit, 3);
 }
+
+// Points the base's inference methods to meter while it lives.
+class MeterScope {
+public:
+    MeterScope(CRuleBase& rb, WorkMeter& meter) : m_rb(rb), m_before(rb.m_workMeter)
+    {
+        rb.m_workMeter = &meter;
+    }
+    ~MeterScope() { m_rb.m_workMeter = m_before; }
+    MeterScope(const MeterScope&) = delete;
+    MeterScope& operator=(const MeterScope&) = delete;
+
+private:
+    CRuleBase& m_rb;
+    WorkMeter* m_before;
+};
+
+std::atomic<double> workLimit{kSmoothingWorkLimit};
 
 } // namespace
 
-std::string smoothingRefusalBeforeMeanings(const CRuleBase& rb)
+double smoothedAnswer(CRuleBase& rb, double limit, double* out)
 {
-    const double work = smoothingWork(rb);
-    if (work <= kSmoothingWorkLimit || smoothingWork(rb, 0) <= kSmoothingWorkLimit)
-        return "";
-    return refusal(work);
+    WorkMeter meter(limit, smoothing_cost::kDegree, rowWork(rb));
+    const double own = inferenceWork(rb);
+    double result = 0;
+    bool done = false;
+    {
+        const MeterScope scope(rb, meter);
+        done = smoothingAverage(
+            rb,
+            [&](double* q, double& v) {
+                if (!meter.charge(own))
+                    return false;
+                CFuzzyDiscreteSet* y = rb.m_infMethod(rb, q);
+                if (meter.over()) {
+                    consume(y);
+                    return false;
+                }
+                SimpDefuzZURN(rb, y, &v);
+                return true;
+            },
+            result);
+    }
+    if (!done)
+        throw std::length_error(refusal(meter.total(), limit));
+    out[0] = result;
+    return meter.total();
 }
+
+void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
+{
+    // The set is not read: gone before the answer can fail.
+    consume(sets);
+    smoothedAnswer(rb, smoothingWorkLimit(), out);
+}
+
+void SmoothDeffuzLingExprUncounted(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out)
+{
+    consume(sets);
+    smoothingAverage(
+        rb,
+        [&rb](double* q, double& v) {
+            SimpDefuzZURN(rb, rb.m_infMethod(rb, q), &v);
+            return true;
+        },
+        out[0]);
+}
+
+double smoothingLeastWork(const CRuleBase& rb)
+{
+    const int nAnt = rb.nAntVar();
+    const int G = rb.m_smoothGrid * 8 / 10;
+    // Each coordinate's points at the two ends of its context, where the
+    // neighbourhood keeps one side only.
+    double inferences = 1;
+    for (int i = 0; i < nAnt; ++i) {
+        const double lo = rb.getVarContextLow(i);
+        const double hi = rb.getVarContextHigh(i);
+        inferences *= std::min(pointsOf(coordinate(lo, hi, lo, G), G),
+                               pointsOf(coordinate(lo, hi, hi, G), G));
+    }
+    // Every enabled rule's scan reads its first antecedent's degree.
+    const double degrees = nAnt > 0
+        ? distinctValues(*rb.m_antVars[0], rb.nRules(), rb.m_values.GetSize(),
+                         [&rb](int r) { return rb.m_enabled == nullptr || rb.m_enabled[r] != 0; })
+        : 0;
+    return inferences * (inferenceWork(rb) + smoothing_cost::kDegree * degrees);
+}
+
+double smoothingWorkLimit() { return workLimit.load(std::memory_order_relaxed); }
+
+void setSmoothingWorkLimit(double steps) { workLimit.store(steps, std::memory_order_relaxed); }
 
 std::string smoothingRefusal(const CRuleBase& rb)
 {
-    const double work = smoothingWork(rb);
-    if (work <= kSmoothingWorkLimit)
-        return "";
-    if (rb.m_unevaluated || smoothingWork(rb, 0) > kSmoothingWorkLimit)
-        return refusal(work);
-    const double bounded = smoothingWork(rb, smoothingFiredRules(rb));
-    return bounded <= kSmoothingWorkLimit ? "" : refusal(bounded);
+    const double limit = smoothingWorkLimit();
+    const double least = smoothingLeastWork(rb);
+    return least <= limit ? "" : refusal(least, limit);
 }

@@ -24,41 +24,46 @@ void DefuzZURN(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
 // Mean of maxima.
 void MOM(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
 // SimpDefuzZURN averaged over a neighbourhood of the last crisp input,
-// inferring again at every point; the given set is not read.
+// inferring again at every point; the given set is not read. The answer's
+// work is counted as it is done (smoothedAnswer with smoothingWorkLimit()):
+// past the limit it stops and throws std::length_error with the refusal
+// ("defuzzification method too costly for this rule base: N steps per
+// answer, limit L", N the count reached), the given set deleted when it is
+// temporary.
 void SmoothDeffuzLingExpr(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
+// The same average without a count, bounded by nothing: the reference that
+// the counted answer is tested against. No method table lists it.
+void SmoothDeffuzLingExprUncounted(CRuleBase& rb, CFuzzyDiscreteSet* sets, double* out);
 
-// The work of one SmoothDeffuzLingExpr answer on rb, counted before it
-// starts, in steps: a step is about what one rule costs at one grid point
-// of the succedent. The answer infers at up to 81 points per antecedent (the
-// smoothing grid times 8/10, plus one), so the count grows as 81 to the
-// power of the antecedents. Each inference counts its own cost, its grid
-// points, the firing degrees' table over the value pool, each antecedent
-// degree it computes (once per distinct pooled expression of an
-// antecedent, as the table does), every rule with its reads of the table,
-// whether it fires or not, and the consequent rows of at most fired rules
-// (smoothing_cost): the crisp methods of the tables fold only the rows of
-// rules that fire (the deduction those of its group, which fire). With
-// fired the count of rules, smoothingWork(rb), every rule counts as if it
-// fired. Reads only the rules' pool indices, so the file reader can count
-// before any meaning is built.
-double smoothingWork(const CRuleBase& rb, double fired);
-double smoothingWork(const CRuleBase& rb);
-// The most rules that fire together at one crisp input of rb (disabled ones
-// counted as if enabled): an upper bound read from the supports of the
-// antecedents' meanings, which must be built, for every input. A
-// rule fires only where each of its antecedent degrees is other than 0; in
-// the cell between two grid points a degree is read from both, so it is 0
-// where both lie outside the meaning's support, and the rules that fire at
-// one input are among those whose cells on every antecedent hold the
-// input's. The most rules whose cells share one point is taken exactly for
-// one or two antecedents, and beyond two the least of it over each pair of
-// neighbouring antecedents. A rule whose meaning on an antecedent is not a
-// one-dimensional discrete set on the grid of the others counts as firing
-// wherever a rule does there, unless its support is empty. Takes time in
-// the order of rules times log(rules) per antecedent.
-int smoothingFiredRules(const CRuleBase& rb);
-// The parts of smoothingWork in steps, each the most that its work took
-// per step on any crisp inference method on a busy machine
+// The smoothing's answer around rb's last input into out[0], its work
+// counted in steps as it is done; returns the steps counted. A step is
+// about what one rule costs at one grid point of the succedent. The answer
+// infers at up to 81 points per antecedent (the smoothing grid times 8/10,
+// plus one; fewer where the neighbourhood is cut by the context), so its
+// work grows as 81 to the power of the antecedents. Each inference counts
+// its own part (smoothing_cost: kInference, kGridPoint per grid point of
+// the succedent, kPoolEntry per pooled value and antecedent, and kRule and
+// kRead per antecedent for every rule, whether it fires or not), then
+// kDegree for each antecedent degree the inference method computes (once
+// per distinct pooled expression of an antecedent, and only those the
+// firing scans reach) and a row for each rule whose consequent it folds
+// (the deduction those of its group, the approximations every rule that
+// fires): kRowPoint per grid point, kUncachedRowPoint where the distinct
+// consequents of the rules hold more than kCachedRowPoints. When the count
+// would pass limit, the work is left undone and std::length_error is
+// thrown with the refusal and the count reached.
+double smoothedAnswer(CRuleBase& rb, double limit, double* out);
+
+// The least work that any smoothing answer on rb counts: no rule fires, the
+// only degrees computed are those of the first antecedent (every enabled
+// rule's scan reads it), and the input lies at the corner of the
+// antecedents' contexts where the neighbourhood holds the fewest points (41
+// per antecedent with the smoothing grid of 100). Reads the rules' pool
+// indices, the enabled flags and the contexts only, so the file reader can
+// count before any meaning is built.
+double smoothingLeastWork(const CRuleBase& rb);
+// The parts of the count in steps, each the most that its work took per
+// step on any crisp inference method on a busy machine
 // (bench/smoothing_bench).
 namespace smoothing_cost {
 // One inference apart from the parts below: the new result set, the
@@ -70,8 +75,7 @@ constexpr double kGridPoint = 4;
 // One pooled value for one antecedent in one inference: the firing
 // degrees' table holds an entry for each.
 constexpr double kPoolEntry = 2;
-// One antecedent degree computed from its meaning, once per inference for
-// each distinct pooled expression of an antecedent: the meaning is read
+// One antecedent degree computed from its meaning: the meaning is read
 // from memory no cache holds.
 constexpr double kDegree = 100;
 // One rule in one inference apart from its reads and its row: the enabled
@@ -79,7 +83,7 @@ constexpr double kDegree = 100;
 constexpr double kRule = 20;
 // One rule's read of one antecedent degree from the table.
 constexpr double kRead = 2;
-// One grid point of the consequent row of a rule that fires while the
+// One grid point of the consequent row of a rule that is folded while the
 // distinct rows of the consequents fit in the cache (kCachedRowPoints), and
 // while they do not: then every inference streams them from memory again.
 constexpr double kRowPoint = 1;
@@ -88,20 +92,20 @@ constexpr double kUncachedRowPoint = 3;
 // 256 KiB of degrees.
 constexpr double kCachedRowPoints = 32768;
 } // namespace smoothing_cost
-// The most smoothingWork an answer may take: well under a second on a
-// busy machine on any crisp inference method (bench/smoothing_bench).
+// The most work a smoothing answer may count: about 0.6 s of CPU time at
+// the 3.1 ns per step that bench/smoothing_bench measured for the worst
+// bases on a busy machine, on any crisp inference method; longer where a
+// step costs more.
 constexpr double kSmoothingWorkLimit = 2e8;
-// "" when the answer's work is within the limit, else the refusal with the
-// count and the limit, for doInference and the file writer. Within the
-// limit as if every rule fired is within it before any meaning is read;
-// beyond, the rows counted are those of smoothingFiredRules. A base that
-// the limit refuses even if no rule fired, and one whose meanings are not
-// all built (m_unevaluated), is refused with the count as if every rule
-// fired; any other with the count of smoothingFiredRules.
+// The limit that the answers and the refusals apply: kSmoothingWorkLimit,
+// unless setSmoothingWorkLimit changed it.
+double smoothingWorkLimit();
+// For the fuzz targets alone, whose answers must take milliseconds under
+// the sanitizers: the program and the tests keep kSmoothingWorkLimit. Set
+// before any answer runs.
+void setSmoothingWorkLimit(double steps);
+// "" when some answer on rb could stay within the limit, else the refusal
+// with smoothingLeastWork and the limit: what no answer can do is refused
+// in advance by doInference, the file reader (before the meanings are
+// built) and the writer. Any other answer is judged as it is done.
 std::string smoothingRefusal(const CRuleBase& rb);
-// What smoothingRefusal says from the rules' pool indices alone, before
-// the meanings are built: "" within the limit as if every rule fired and
-// where only the meanings can tell; the refusal where the limit refuses
-// even if no rule fired. The file reader calls it before it builds the
-// meanings, and smoothingRefusal after.
-std::string smoothingRefusalBeforeMeanings(const CRuleBase& rb);

@@ -32,6 +32,8 @@ template <class F> CFuzzyDiscreteSet* withTNorm(int tnorm, F f)
 
 // A new temporary set on the first succedent, every degree start, into
 // which fold(y, n, r, s) folds each enabled rule r that fires (degree s).
+// The degrees and each rule's row are charged to the meter of the smoothing
+// answer in progress, if any; once it is over, no further rule is folded.
 template <class Fold> CFuzzyDiscreteSet* folded(CRuleBase& rb, InfInput x, double start, Fold fold)
 {
     rb.updateInput(x);
@@ -40,7 +42,13 @@ template <class Fold> CFuzzyDiscreteSet* folded(CRuleBase& rb, InfInput x, doubl
     double* y = R->m_membDeg;
     for (int l = 0; l < n; ++l)
         y[l] = start;
-    forEachFiredRule(rb, x.crisp(), [&](int r, double s) { fold(y, n, r, s); });
+    withMeterOf(rb, [&](auto& meter) {
+        forEachFiredRule(rb, x.crisp(), meter, [&](int r, double s) {
+            if (meter.chargeRow())
+                fold(y, n, r, s);
+        });
+        return R;
+    });
     R->setTemp();
     return R;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fuzzy/base/fuzzy_assert.h"
+#include "fuzzy/inference/work_meter.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/sets/compressed_set.h"
 #include "fuzzy/sets/discrete_set.h"
@@ -95,12 +96,22 @@ void forEachPoint(const DegreeRow& row, int n, Fold fold, Outside outside)
         outside(l);
 }
 
+// The meter of an inference that nobody counts: every charge is granted,
+// so the uncounted methods compile to their plain loops.
+struct NoMeter {
+    constexpr bool chargeDegree() const { return true; }
+    constexpr bool chargeRow() const { return true; }
+    constexpr bool over() const { return false; }
+};
+
 // Firing degrees of every rule for crisp inputs, each antecedent degree
-// taken once per pooled value and antecedent: rules share few texts.
-class FiringDegrees {
+// taken once per pooled value and antecedent: rules share few texts. Each
+// degree computed is charged to meter (a WorkMeter or NoMeter); one the
+// meter refuses is not computed and reads as 0.
+template <class Meter> class MeteredFiringDegrees {
 public:
-    FiringDegrees(CRuleBase& rb, const double* x)
-        : m_rb(rb), m_x(x), m_nAnt(rb.nAntVar()), m_pool(rb.m_values.GetSize()),
+    MeteredFiringDegrees(CRuleBase& rb, const double* x, Meter& meter)
+        : m_rb(rb), m_x(x), m_meter(meter), m_nAnt(rb.nAntVar()), m_pool(rb.m_values.GetSize()),
           m_cache(static_cast<size_t>(m_nAnt) * m_pool, -1.0), m_lists(static_cast<size_t>(m_nAnt))
     {
         // Every antecedent's list must cover the rules, as the checked
@@ -118,8 +129,11 @@ public:
     {
         const int v = m_lists[i][r];
         double& d = m_cache[static_cast<size_t>(i) * m_pool + v];
-        if (d < 0)
+        if (d < 0) {
+            if (!m_meter.chargeDegree())
+                return 0;
             d = m_rb.getAntMembDeg(i, r, m_x[i]);
+        }
         return d;
     }
     // The minimum of the antecedent degrees, cut short at the first zero.
@@ -143,6 +157,7 @@ public:
 private:
     CRuleBase& m_rb;
     const double* m_x;
+    Meter& m_meter;
     int m_nAnt;
     int m_pool;
     std::vector<double> m_cache;     // -1: not yet computed
@@ -150,18 +165,38 @@ private:
 };
 
 // f(r, s) for each enabled rule r that fires for the crisp inputs x, with
-// its firing degree s, in rule order.
-template <class F> void forEachFiredRule(CRuleBase& rb, const double* x, F f)
+// its firing degree s, in rule order; the degrees are charged to meter, and
+// the loop ends once it is over.
+template <class Meter, class F>
+void forEachFiredRule(CRuleBase& rb, const double* x, Meter& meter, F f)
 {
-    FiringDegrees fire(rb, x);
+    MeteredFiringDegrees<Meter> fire(rb, x, meter);
     const int rules = rb.nRules();
     for (int r = 0; r < rules; ++r) {
         if (!enabled(rb, r))
             continue;
         const double s = fire(r);
+        if (meter.over())
+            return;
         if (s != 0)
             f(r, s);
     }
+}
+
+template <class F> void forEachFiredRule(CRuleBase& rb, const double* x, F f)
+{
+    NoMeter none;
+    forEachFiredRule(rb, x, none, f);
+}
+
+// infer(meter) with the meter of the smoothing answer in progress, or with
+// NoMeter when none is.
+template <class Infer> CFuzzyDiscreteSet* withMeterOf(CRuleBase& rb, Infer infer)
+{
+    if (rb.m_workMeter != nullptr)
+        return infer(*rb.m_workMeter);
+    NoMeter none;
+    return infer(none);
 }
 
 } // namespace inference_detail

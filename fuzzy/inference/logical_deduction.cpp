@@ -116,7 +116,11 @@ double combineGroup(const double* B, const double* s, int size, double lead)
         size, lead, [B](int k) { return B[k]; }, [s](int k) { return s[k]; });
 }
 
-CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput x)
+namespace {
+
+// The deduction, its degrees and the rows of its group charged to meter;
+// once the meter is over, the result is left unfinished.
+template <class Meter> CFuzzyDiscreteSet* deduction(CRuleBase& rb, InfInput x, Meter& meter)
 {
     rb.updateInput(x);
     CFuzzyDiscreteSet* R = newSuccedentSet(rb);
@@ -128,7 +132,7 @@ CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput x)
     std::vector<int> group(static_cast<size_t>(rules));
     std::vector<double> groupFiring(static_cast<size_t>(rules));
     GroupSelection sel(v, group.data());
-    forEachFiredRule(rb, x.crisp(), [&](int r, double s) {
+    forEachFiredRule(rb, x.crisp(), meter, [&](int r, double s) {
         sel.offer(r, s, rb.m_sharpness);
         // A rule taken in (starting the group or joining it) is its last.
         if (sel.size() > 0 && group[sel.size() - 1] == r)
@@ -137,7 +141,7 @@ CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput x)
 
     double* y = R->m_membDeg;
     const int size = sel.size();
-    if (size > 0) {
+    if (size > 0 && !meter.over()) {
         // Member by member over the whole grid: every grid point still sees
         // the members in group order, so each point's value is the one the
         // point-by-point scan gives.
@@ -149,6 +153,8 @@ CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput x)
         for (int l = 0; l < n; ++l)
             y[l] = 1;
         for (int k = 0; k < size; ++k) {
+            if (!meter.chargeRow())
+                break;
             const DegreeRow row = consequentRow(rb, group[k], n);
             const double s = groupFiring[k];
             // One grid point; false when the point is finished at 0.
@@ -179,6 +185,13 @@ CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput x)
     }
     R->setTemp();
     return R;
+}
+
+} // namespace
+
+CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput x)
+{
+    return withMeterOf(rb, [&](auto& meter) { return deduction(rb, x, meter); });
 }
 
 CFuzzyDiscreteSet* LLogInfPreCrispPlain(CRuleBase& rb, InfInput x)

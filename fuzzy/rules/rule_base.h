@@ -16,6 +16,7 @@ class CSettings;
 class CUniverse;
 class Rules;
 class CRuleBase;
+class WorkMeter;
 
 // An inference method: a new set on the first succedent's context, marked
 // temporary. Row 7 of m_infTable (and the row of m_infSingleTable) holds
@@ -188,8 +189,10 @@ public:
     // LTeskInfCrisp. A method that does not fit the base (fuzzy-input
     // methods, LTeskInfCrisp on a linguistic base, none set) and a base
     // whose last updateMeanings failed or is still due (m_unevaluated) throw
-    // std::logic_error; SmoothDeffuzLingExpr beyond its work limit
-    // (smoothingRefusal) throws std::length_error. The body dispatches to
+    // std::logic_error; SmoothDeffuzLingExpr throws std::length_error on a
+    // base that no answer could take within its work limit
+    // (smoothingRefusal), before it starts, and where the answer's work
+    // passes the limit as it is done. The body dispatches to
     // the methods, beside them in fuzzy/inference/rule_base_inference.cpp.
     double doInference(InfInput x);
     void setUseFilter(bool useFilter);
@@ -235,6 +238,10 @@ public:
     // updateMeanings (a value without its meaning, a last-input buffer of
     // another size): doInference refuses then.
     bool m_unevaluated = false;
+    // The count of the smoothing answer in progress, which the crisp
+    // inference methods add their work to (fuzzy/inference/work_meter.h);
+    // null otherwise. Not owned.
+    WorkMeter* m_workMeter = nullptr;
 
 private:
     // Frees everything the base owns (the destructor's work).

@@ -1,14 +1,18 @@
 // The rule-base file reader on any file, then inference of what it read at
 // the ends and the middle of every antecedent's context and outside it. A
 // file the reader refuses ends in an ESyntax* or ESyntaxRB*, deleted here;
-// an inference that does not fit the base throws std::logic_error. What was
-// read and can be written reads back, and the base read back is written
-// again byte for byte.
+// an inference that does not fit the base throws std::logic_error, and one
+// whose smoothing passes its work limit std::length_error. What was read
+// and can be written reads back, and the base read back is written again
+// byte for byte. The smoothing's limit is lowered here (kSmoothingLimit), so
+// that an answer takes milliseconds under the sanitizers and the refusals,
+// before an answer and during one, are met as often as the answers.
 
 #include "fuzz_targets.h"
 #include "scratch_file.h"
 
 #include "fuzzy/base/errors.h"
+#include "fuzzy/inference/defuzzification_methods.h"
 #include "fuzzy/rules/rule_base.h"
 
 #include <fstream>
@@ -21,6 +25,10 @@
 namespace palvex_fuzz {
 
 namespace {
+
+// A hundredth of the program's limit: at most about 50 ms per answer with
+// the sanitizers on a busy machine, four answers per input.
+constexpr double kSmoothingLimit = 2e6;
 
 std::string read_file(const std::string& path)
 {
@@ -74,6 +82,8 @@ void check_written_base_reads_back(CRuleBase& base)
 
 int rule_base_file(const std::uint8_t* data, std::size_t size)
 {
+    static const bool lowered = (setSmoothingWorkLimit(kSmoothingLimit), true);
+    (void)lowered;
     static ScratchFile scratch;
     std::string path = scratch.write(data, size);
 

@@ -43,15 +43,14 @@ struct SeriesColumn {
     int shift;
 };
 
-// The base learned from the last n values of a series file: one row per
-// time at which every column is defined, the inputs, then the output
-// column. The base answers with its defaults, the deduction and
-// SimpDefuzZURN.
-inline std::unique_ptr<CRuleBase> learnedFromSeries(const std::string& file, size_t n,
+// The base learned from the values s of a series (learnedFromSeries: the
+// last n values of a series file): one row per time at which every column
+// is defined, the inputs, then the output column. The base answers with
+// its defaults, the deduction and SimpDefuzZURN.
+inline std::unique_ptr<CRuleBase> learnedFromValues(const std::vector<double>& s,
                                                     const std::vector<SeriesColumn>& columns)
 {
-    const std::vector<double> all = seriesValues(file);
-    const std::vector<double> s(all.end() - static_cast<long>(n), all.end());
+    const size_t n = s.size();
     int first = 0;
     int last = static_cast<int>(n) - 1;
     for (const SeriesColumn& c : columns) {
@@ -66,4 +65,12 @@ inline std::unique_ptr<CRuleBase> learnedFromSeries(const std::string& file, siz
                 = columns[j].difference ? s[at] - s[at - 1] : s[at];
         }
     return std::unique_ptr<CRuleBase>(norva::fuzzy::create_rulebase(m));
+}
+
+inline std::unique_ptr<CRuleBase> learnedFromSeries(const std::string& file, size_t n,
+                                                    const std::vector<SeriesColumn>& columns)
+{
+    const std::vector<double> all = seriesValues(file);
+    return learnedFromValues(std::vector<double>(all.end() - static_cast<long>(n), all.end()),
+                             columns);
 }

@@ -10,7 +10,7 @@
 #include "fuzzy/defuzzification/set_shape.h"
 #include "fuzzy/descriptions/linguistic_settings.h"
 #include "fuzzy/inference/defuzzification_methods.h"
-#include "fuzzy/inference/inference_support.h"
+#include "fuzzy/inference/logical_deduction.h"
 #include "fuzzy/literal_base.h"
 #include "fuzzy/rules/rule_list.h"
 #include "fuzzy/series_base.h"
@@ -147,26 +147,114 @@ TEST(Defuzzification, SmoothingAveragesOverTheInputsNeighbourhood)
     EXPECT_NEAR(defuzz(SmoothDeffuzLingExpr, *rb, unused), 2, 1e-12);
 }
 
-TEST(Defuzzification, SmoothingBeyondItsWorkLimitIsRefusedByTheInference)
+// The inferences that the counting method made since the last reset: it
+// stands in for the deduction, which it runs.
+int inferencesMade = 0;
+
+CFuzzyDiscreteSet* countingDeduction(CRuleBase& rb, InfInput x)
 {
-    // Two antecedents: 81^2 inferences of one rule over 301 points, each
-    // counted as 200 + 4 · 301 of its own, 2 · 2 for each of the 3 pooled
-    // values, 100 for each antecedent's one text and 20 + 2 · 2 + 301 for
-    // the rule: 81^2 (1404 + 12 + 200 + 325) = 1.27e7 steps. Three: 81^3
-    // (1404 + 2 · 3 · 4 + 300 + 327) = 1.09e9 steps, past 2e8.
+    ++inferencesMade;
+    return LLogInfPreCrisp(rb, x);
+}
+
+TEST(Defuzzification, SmoothingPastItsWorkLimitStopsThere)
+{
+    // One rule that fires with 1 everywhere, over 301 points. An inference
+    // of n antecedents counts 200 + 4 · 301 of its own, 2 n for each of the
+    // n + 1 pooled values and 20 + 2 n for the rule, 100 for each
+    // antecedent's degree and 301 for the rule's row. Two antecedents:
+    // 81^2 (1404 + 12 + 24 + 200 + 301) = 1.27e7 steps, answered. Three:
+    // 2055 per inference, 81^3 of them would count 1.09e9; 97,323 of them
+    // take 199,998,765 steps, and the next one's own 1454 pass the limit of
+    // 2e8, so it is not made. Four: even at a corner of the contexts, with
+    // 41 points per antecedent, and no rule firing, the answer would count
+    // 41^4 (1404 + 40 + 28 + 100) = 4.44e9: refused before it starts.
     std::vector<double> consequent(301, 0);
     consequent[150] = 1;
-    for (int nAnt : {2, 3}) {
+    struct Case {
+        int nAnt;
+        int inferences;
+        const char* refusal; // "" when answered
+    } cases[] = {
+        {2, 6561, ""},
+        {3, 97323,
+         "defuzzification method too costly for this rule base: 2.000002e+08 steps per answer, "
+         "limit 2e+08"},
+        {4, 0,
+         "defuzzification method too costly for this rule base: 4.44e+09 steps per answer, "
+         "limit 2e+08"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nAnt);
         LiteralRule always;
-        always.antecedents.assign(static_cast<size_t>(nAnt), {1, 1});
+        always.antecedents.assign(static_cast<size_t>(c.nAnt), {1, 1});
         always.consequent = consequent;
         auto rb = literalBase({always}, 0, 10, 301);
+        rb->m_infMethod = &countingDeduction;
         rb->m_defMethod = &SmoothDeffuzLingExpr;
-        std::vector<double> x(static_cast<size_t>(nAnt), 0.5);
-        if (nAnt == 2)
+        std::vector<double> x(static_cast<size_t>(c.nAnt), 0.5);
+        inferencesMade = 0;
+        try {
             EXPECT_NEAR(rb->doInference(x.data()), 5, 1e-12);
-        else
-            EXPECT_THROW(rb->doInference(x.data()), std::length_error);
+            EXPECT_STREQ(c.refusal, "");
+        } catch (const std::length_error& e) {
+            EXPECT_EQ(e.what(), std::string(c.refusal));
+        }
+        // The inference that doInference makes before the smoothing.
+        EXPECT_EQ(inferencesMade, c.inferences + (c.inferences > 0 ? 1 : 0));
+    }
+}
+
+TEST(Defuzzification, SmoothingCountsTheWorkEachInferenceDid)
+{
+    // Succedent [0, 10] with 11 points, three rules, each with values of
+    // its own: A fires with 1 everywhere, B nowhere, C with 1 up to 0.45
+    // and not from 0.451 on (1001 points on [0, 1]). Around 0.5 the
+    // smoothing infers at 0.4 + k · 0.0024975 for k = 0 ... 80, and C fires
+    // at the 21 points below 0.451. Every inference counts 200 + 4 · 11 of
+    // its own, 2 for each of the 6 pooled values, 20 + 2 for each rule and
+    // 100 for each rule's degree: 622; each row folded 11 (the three rows
+    // are cached), those of A at all 81 points and of C at 21: 81 · 622 +
+    // 102 · 11 = 51,504 steps with every crisp method, the deduction's
+    // group holding A and C where both fire. With two antecedents, A and B
+    // of which B is 0 in the first: B's second degree is never computed,
+    // and only A's row is folded: 81^2 (200 + 44 + 2 · 2 · 6 + 2 · 24 + 300
+    // + 11) = 4,113,747 steps.
+    std::vector<double> step(1001, 0);
+    std::fill(step.begin(), step.begin() + 451, 1.0);
+    const std::vector<double> consequent = {0, 0, 0.5, 1, 0.5, 0, 0, 0, 0, 0, 0};
+    auto rule = [&](std::vector<std::vector<double>> antecedents) {
+        LiteralRule r;
+        r.antecedents = std::move(antecedents);
+        r.consequent = consequent;
+        return r;
+    };
+    const std::vector<double> one = {1, 1}, zero = {0, 0};
+    struct Case {
+        const char* name;
+        std::vector<LiteralRule> rules;
+        double steps;
+    } cases[] = {
+        {"one antecedent", {rule({one}), rule({zero}), rule({step})}, 51504},
+        {"two antecedents", {rule({one, one}), rule({zero, one})}, 4113747},
+    };
+    for (const Case& c : cases) {
+        auto rb = literalBase(c.rules, 0, 10, 11);
+        for (const InfMethodRow& row : CRuleBase::m_infCrispTable) {
+            SCOPED_TRACE(std::string(c.name) + ", " + row.shortName);
+            rb->m_infMethod = row.handler;
+            std::vector<double> x(static_cast<size_t>(rb->nAntVar()), 0.5);
+            rb->updateInput(x.data());
+            double counted = -1;
+            EXPECT_EQ(smoothedAnswer(*rb, kSmoothingWorkLimit, &counted), c.steps);
+            double uncounted = -2;
+            rb->updateInput(x.data());
+            SmoothDeffuzLingExprUncounted(*rb, nullptr, &uncounted);
+            EXPECT_EQ(counted, uncounted);
+            // A limit one step short stops the last row.
+            rb->updateInput(x.data());
+            EXPECT_THROW(smoothedAnswer(*rb, c.steps - 1, &counted), std::length_error);
+        }
     }
 }
 
@@ -174,8 +262,9 @@ TEST(Defuzzification, SmoothingCountsEveryPooledValue)
 {
     // Every inference fills a firing-degree table over the whole value pool:
     // a pool of 10^4 entries (values deleted leave theirs) under two
-    // antecedents counts 81^2 · 2 · 2 · 10^4 = 2.6e8 steps on its own. The
-    // same base without them is answered.
+    // antecedents counts 81^2 · 2 · 2 · 10^4 = 2.6e8 steps on its own, and
+    // the answer fails where it passes the limit. The same base without
+    // them is answered.
     std::vector<double> consequent(301, 0);
     consequent[150] = 1;
     LiteralRule always;
@@ -238,224 +327,6 @@ TEST(Defuzzification, SmoothingEndsWhereItsStepIsBelowTheSpacingOfDoubles)
     rb.m_defMethod = &SmoothDeffuzLingExpr;
     double x = 1e10;
     EXPECT_NEAR(rb.doInference(&x), 0.94, 1e-12);
-}
-
-// The most rules that fired in one inference since the last reset: the
-// method stands in for the base's own and counts the rules that the firing
-// loop of the crisp methods hands on to be folded; its result is empty.
-int mostFired = 0;
-
-CFuzzyDiscreteSet* countingInference(CRuleBase& rb, InfInput x)
-{
-    rb.updateInput(x);
-    int fired = 0;
-    inference_detail::forEachFiredRule(rb, x.crisp(), [&fired](int, double) { ++fired; });
-    mostFired = std::max(mostFired, fired);
-    CFuzzyDiscreteSet* result = inference_detail::newSuccedentSet(rb);
-    result->setTemp();
-    return result;
-}
-
-// The most rules that fire together in the inferences of the smoothing's
-// answers at every input whose coordinates are the given fractions of each
-// context (below 0 and above 1 outside it).
-int mostFiredInAnswers(CRuleBase& rb, const std::vector<double>& fractions)
-{
-    const InfMethod own = rb.m_infMethod;
-    rb.m_infMethod = &countingInference;
-    rb.m_defMethod = &SmoothDeffuzLingExpr;
-    mostFired = 0;
-    const int nAnt = rb.nAntVar();
-    std::vector<size_t> k(static_cast<size_t>(nAnt), 0);
-    for (;;) {
-        std::vector<double> x;
-        for (int i = 0; i < nAnt; ++i)
-            x.push_back(rb.getVarContextLow(i)
-                        + fractions[k[i]] * (rb.getVarContextHigh(i) - rb.getVarContextLow(i)));
-        rb.doInference(x.data());
-        int i = 0;
-        while (i < nAnt && ++k[i] == fractions.size())
-            k[i++] = 0;
-        if (i == nAnt)
-            break;
-    }
-    rb.m_infMethod = own;
-    return mostFired;
-}
-
-// The most rules that fire together at one input, over the inputs in the
-// middle of every step-th cell between two grid points of each antecedent
-// and at its upper end (the last cell), by the firing loop of the crisp
-// methods.
-int mostFiredOverCells(CRuleBase& rb, int step)
-{
-    const int nAnt = rb.nAntVar();
-    std::vector<std::vector<double>> inputs(static_cast<size_t>(nAnt));
-    for (int i = 0; i < nAnt; ++i) {
-        const double low = rb.getVarContextLow(i);
-        const double high = rb.getVarContextHigh(i);
-        const int n = rb.getVarDisc(i);
-        for (int e = 0; e < n - 1; e += step)
-            inputs[i].push_back(low + (e + 0.5) * (high - low) / (n - 1));
-        inputs[i].push_back(high);
-    }
-    int most = 0;
-    std::vector<size_t> k(static_cast<size_t>(nAnt), 0);
-    std::vector<double> x(static_cast<size_t>(nAnt));
-    for (;;) {
-        for (int i = 0; i < nAnt; ++i)
-            x[i] = inputs[i][k[i]];
-        int fired = 0;
-        inference_detail::forEachFiredRule(rb, x.data(), [&fired](int, double) { ++fired; });
-        most = std::max(most, fired);
-        int i = 0;
-        while (i < nAnt && ++k[i] == inputs[i].size())
-            k[i++] = 0;
-        if (i == nAnt)
-            break;
-    }
-    return most;
-}
-
-TEST(Defuzzification, SmoothingCountsTheRowsOfTheRulesThatCanFireTogether)
-{
-    // Antecedent meanings on 11 points of [0, 1], so cell e lies between
-    // the points e / 10 and (e + 1) / 10, and a degree is read from both:
-    // a support of points a to b fires in cells a - 1 to b.
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    auto at = [](std::vector<int> points, double d = 1) {
-        std::vector<double> deg(11, 0);
-        for (int p : points)
-            deg[static_cast<size_t>(p)] = d;
-        return deg;
-    };
-    const std::vector<double> low = at({0, 1, 2}), mid = at({3, 4, 5}), apart = at({4, 5, 6}),
-                              top = at({10}), below = at({9}), lower = at({7}), none = at({}),
-                              everywhere(11, 0.5);
-    std::vector<double> undefined = none;
-    undefined[3] = nan;
-    // Not on the grid of the others: the cells are not comparable.
-    std::vector<double> finer(21, 0);
-    finer[20] = 1;
-    const std::vector<double> consequent = {0, 0, 0.5, 1, 0.5, 0, 0, 0, 0, 0, 0};
-    auto base = [&](const std::vector<std::vector<std::vector<double>>>& antecedents) {
-        std::vector<LiteralRule> rules;
-        for (const auto& a : antecedents) {
-            LiteralRule r;
-            r.antecedents = a;
-            r.consequent = consequent;
-            rules.push_back(r);
-        }
-        return literalBase(rules, 0, 10, 11);
-    };
-    struct Case {
-        const char* name;
-        std::vector<std::vector<std::vector<double>>> antecedents; // per rule
-        int fired;
-        bool sameGrid;
-    } cases[] = {
-        {"supports meeting between two points", {{low}, {mid}}, 2, true},
-        {"supports a point apart", {{low}, {apart}}, 1, true},
-        {"a support of none", {{low}, {none}, {none}}, 1, true},
-        {"a NaN degree", {{low}, {undefined}}, 2, true},
-        {"the last point and the one before", {{top}, {below}}, 2, true},
-        {"the last point and one further", {{top}, {lower}}, 1, true},
-        {"three sharing one cell", {{low}, {mid}, {at({2})}, {apart}}, 3, true},
-        {"corners of two antecedents", {{low, low}, {low, top}, {top, low}, {top, top}}, 1, true},
-        {"corners and one everywhere",
-         {{low, low}, {low, top}, {top, low}, {top, top}, {everywhere, everywhere}},
-         2,
-         true},
-        {"a box in both antecedents only",
-         {{low, top}, {top, low}, {low, low}, {mid, mid}},
-         2,
-         true},
-        {"another grid", {{low}, {finer}, {none}}, 2, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto rb = base(c.antecedents);
-        EXPECT_EQ(smoothingFiredRules(*rb), c.fired);
-        if (c.sameGrid) {
-            EXPECT_EQ(mostFiredOverCells(*rb, 1), c.fired);
-        }
-        EXPECT_LE(mostFiredInAnswers(*rb, {-0.5, 0.25, 0.95, 2}), c.fired);
-    }
-    // No rule fires without antecedents.
-    EXPECT_EQ(smoothingFiredRules(*literalBase({}, 0, 10, 11)), 0);
-}
-
-TEST(Defuzzification, SmoothingFiredRulesBoundEveryInferenceOfLearnedAndWrittenBases)
-{
-    // The rules that fire together in real inferences never exceed the
-    // bound: over every cell of one or two antecedents their most is the
-    // bound where each meaning's support is one interval, and no more where
-    // one is not ("or", "not"); no more in the inferences of the smoothing's
-    // answers at inputs below, inside and above the contexts, nor for three
-    // antecedents at every tenth cell.
-    const SeriesColumn value{false, 0}, before{false, -1}, twoBefore{false, -2}, change{true, 0},
-        changeBefore{true, -1}, next{false, 1}, nextChange{true, 1};
-    struct Case {
-        const char* name;
-        std::unique_ptr<CRuleBase> rb;
-        bool exact; // every meaning's support is one interval
-    };
-    std::vector<Case> cases;
-    cases.push_back(
-        {"two changes to a change",
-         learnedFromSeries("UKDriverDeaths.txt", 100, {change, changeBefore, nextChange}), true});
-    cases.push_back(
-        {"one value to the next", learnedFromSeries("co2.txt", 100, {value, next}), true});
-    cases.push_back({"three values to the next",
-                     learnedFromSeries("ldeaths.txt", 72, {value, before, twoBefore, next}), true});
-    std::string controller = std::string(PALVEX_TEST_DATA) + "/rulebase/controller-7x7.txt";
-    cases.push_back({"7x7 controller", std::make_unique<CRuleBase>(&controller[0]), true});
-    // Hedges, negations, a user term, "about", "or", "undef" and "ignor" on
-    // a context about zero and on one that is not.
-    {
-        TInterval bounds[] = {{-1, 1}, {0, 4}, {0, 1}};
-        CUniverse universe(bounds, 3);
-        char x1[] = "x1", x2[] = "x2", y[] = "y";
-        char* names[] = {x1, x2, y};
-        int kinds[] = {0, 0, 1};
-        auto rb = std::make_unique<CRuleBase>(2, 1, names, kinds, &universe, 301);
-        static_cast<CBasicSettings*>(rb->getVarSet(1))
-            ->m_userTerms.Add(new CNamedElement<CFuzzySet>(new CFuzzyTriangSet(1.5, 2, 2.5, 0, 4),
-                                                           "near2", nullptr));
-        Rules rules(false);
-        for (std::vector<std::string> items :
-             std::vector<std::vector<std::string>>{{"-bi", "sm"},
-                                                   {"not ze", "bi"},
-                                                   {"ex +sm", "not me"},
-                                                   {"ignor", "near2"},
-                                                   {"undef", "undef"},
-                                                   {"about 0.3", "ex bi"},
-                                                   {"ro -me", "ml sm"},
-                                                   {"ze", "sm or bi"},
-                                                   {"ve +bi", "not near2"},
-                                                   {"-sm", "about 3.9"}}) {
-            Rule r(true);
-            items.push_back("me");
-            r.items = items;
-            rules.insert(r);
-        }
-        rb->setRules(rules);
-        cases.push_back({"hedged, negated and everywhere", std::move(rb), false});
-    }
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int bound = smoothingFiredRules(*c.rb);
-        if (c.rb->nAntVar() > 2) {
-            EXPECT_LE(mostFiredOverCells(*c.rb, 10), bound);
-            continue;
-        }
-        if (c.exact) {
-            EXPECT_EQ(mostFiredOverCells(*c.rb, 1), bound);
-        } else {
-            EXPECT_LE(mostFiredOverCells(*c.rb, 1), bound);
-        }
-        EXPECT_LE(mostFiredInAnswers(*c.rb, {-1, 0.5, 3}), bound);
-    }
 }
 
 } // namespace

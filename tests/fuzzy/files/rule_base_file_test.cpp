@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "fuzzy/descriptions/triang_settings.h"
 #include "fuzzy/files/rule_base_file.h"
 #include "fuzzy/inference/defuzzification_methods.h"
+#include "fuzzy/inference/logical_deduction.h"
 #include "fuzzy/operators/scalar_opers.h"
 #include "fuzzy/rules/rule_base.h"
 #include "fuzzy/rules/rule_learning.h"
@@ -445,16 +447,29 @@ TEST(RuleBaseWriterTest, RefusesABaseBeyondTheReadersBounds)
     };
     const std::string prefix = "cannot write to a rule-base file: ";
 
-    // Smoothing over three antecedents: 81^3 inferences per answer.
-    auto smooth = std::make_unique<CRuleBase>();
-    smooth->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
-    auto* x = new CLinguisticSettings(0, 1);
-    for (const char* name : {"x1", "x2", "x3"})
-        smooth->m_antVars.Add(new CFuzzyVariable(strnew(name), x, 301));
-    smooth->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(-1, 1), 301));
-    setRules(*smooth, {rule({"sm", "bi", "me", "ze"}), rule({"bi", "sm", "sm", "me"})});
-    smooth->m_defMethod = &SmoothDeffuzLingExpr;
-    EXPECT_EQ(refusal(*smooth), prefix + "defuzzification method too costly for this rule base");
+    // Smoothing over four antecedents: even at a corner of the contexts,
+    // 41^4 inferences without a rule firing pass the limit. Over three, an
+    // answer at a corner can stay within it: written, and its answers are
+    // judged as they are done.
+    for (int nAnt : {3, 4}) {
+        auto smooth = std::make_unique<CRuleBase>();
+        smooth->m_infMethod = CRuleBase::m_infCrispTable[0].handler;
+        auto* x = new CLinguisticSettings(0, 1);
+        for (int i = 0; i < nAnt; ++i)
+            smooth->m_antVars.Add(
+                new CFuzzyVariable(strnew(("x" + std::to_string(i)).c_str()), x, 301));
+        smooth->m_sucVars.Add(new CFuzzyVariable(strnew("y"), new CLinguisticSettings(-1, 1), 301));
+        std::vector<std::string> first(static_cast<size_t>(nAnt), "sm"), second = first;
+        first.push_back("ze");
+        second.push_back("me");
+        setRules(*smooth, {rule(first), rule(second)});
+        smooth->m_defMethod = &SmoothDeffuzLingExpr;
+        EXPECT_EQ(refusal(*smooth),
+                  nAnt == 3 ? "written"
+                            : prefix + "defuzzification method too costly for this rule base")
+            << nAnt;
+        dir.write("kept.txt", "kept\n");
+    }
 
     // A consequent of 201 words on a grid of 100000 points: 2.01 · 10^7 points.
     std::string words = "sm";
@@ -979,18 +994,20 @@ TEST(RuleBaseReaderTest, BasicSectionWithItsContextOnly)
     EXPECT_STREQ(rb->getSucExpression(0, 1), "about 0.5 or about -0.5");
 }
 
-TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
+TEST(RuleBaseReaderTest, SmoothingThatNoAnswerCanTakeWithinItsLimitIsRefused)
 {
-    // The example's two rules with more aliases of x1. The smoothing infers
-    // at 81 points per antecedent; each inference of n antecedents counts
-    // 200 + 4 · 301 of its own, 2 n per value pooled (4 with two
-    // antecedents: sm, bi, ze and me; 5 with "me" in the antecedents too),
-    // 100 per distinct text of each antecedent (sm and bi in x1 and x2, me
-    // in each further one: n + 2), and for each of the 2 rules
-    // 20 + 2 n + 301 (the consequents' two rows count as cached).
-    // 81^3 (1404 + 30 + 500 + 2 · 327) = 1.38e9 and
-    // 81^4 (1404 + 40 + 600 + 2 · 329) = 1.16e11 steps pass the limit of
-    // 2e8; 81^2 (1404 + 16 + 400 + 2 · 325) = 1.62e7 does not.
+    // The example's rules (the second disabled) with more aliases of x1.
+    // The least any answer counts: at a corner of the contexts the
+    // smoothing infers at 41 points per antecedent, each inference of n
+    // antecedents counting 200 + 4 · 301 of its own, 2 n per value pooled
+    // (4 with two antecedents: sm, bi, ze and me; 5 with "me" in the
+    // antecedents too), 20 + 2 n for each of the 2 rules and 100 for the
+    // degree of the enabled rule's first antecedent ("sm"):
+    // 41^4 (1404 + 40 + 56 + 100) = 4.52e9 steps pass the limit of 2e8, and
+    // 41^3 (1404 + 30 + 52 + 100) = 1.09e8 do not. Three antecedents are
+    // read: at the corner (0, 0, 0), where "bi" is 0 and no third degree is
+    // computed, the answer counts 41^3 (1486 + 200) = 1.16e8 steps; in the
+    // middle, with 81^3 inferences, it fails.
     ScratchDir dir("rb_smoothing");
     const std::string example
         = replaced(fixture("example.txt"), {{"SimpDefuzzLingExpression", "SmoothDeffuzLingExpr"}});
@@ -999,14 +1016,13 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
         const char* msg; // "" when read
     } cases[] = {
         {2, ""},
-        {3,
-         "defuzzification method too costly for this rule base: 1.38e+09 steps per answer, "
-         "limit 2e+08"},
+        {3, ""},
         {4,
-         "defuzzification method too costly for this rule base: 1.16e+11 steps per answer, "
+         "defuzzification method too costly for this rule base: 4.52e+09 steps per answer, "
          "limit 2e+08"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.antecedents);
         std::string aliases, texts;
         for (int i = 3; i <= c.antecedents; ++i) {
             const std::string n = std::to_string(i);
@@ -1023,8 +1039,17 @@ TEST(RuleBaseReaderTest, SmoothingBeyondItsWorkLimitIsRefused)
                         {"# \"bi\" \"sm\"", "# \"bi\" \"sm\"" + texts}});
         ReadError err;
         auto rb = readText(dir, text, err);
-        EXPECT_EQ(err.msg, c.msg) << c.antecedents;
-        EXPECT_EQ(rb != nullptr, *c.msg == 0) << c.antecedents;
+        EXPECT_EQ(err.msg, c.msg);
+        EXPECT_EQ(rb != nullptr, *c.msg == 0);
+        if (!rb)
+            continue;
+        std::vector<double> corner(static_cast<size_t>(c.antecedents), 0);
+        EXPECT_NO_THROW(rb->doInference(corner.data()));
+        std::vector<double> middle(static_cast<size_t>(c.antecedents), 0.5);
+        if (c.antecedents == 3)
+            EXPECT_THROW(rb->doInference(middle.data()), std::length_error);
+        else
+            EXPECT_NO_THROW(rb->doInference(middle.data()));
     }
 }
 
@@ -1052,18 +1077,19 @@ std::string smoothingFile(const char* inference, int antecedents, int grid,
 
 // Two files that the count once took for cheap, each answer taking 5 to 20
 // seconds: the cost of an inference itself and of a rule apart from its
-// grid points now count. On a 2-point succedent an inference of n
-// antecedents counts 200 + 4 · 2 of its own, 2 n per pooled value and 100
-// per distinct text of each antecedent, and a rule 20 + 2 n + 2.
+// grid points count, and no answer is within the limit even at a corner of
+// the contexts (41 inferences per antecedent) with no rule firing. On a
+// 2-point succedent an inference of n antecedents counts 200 + 4 · 2 of its
+// own, 2 n per pooled value, 100 per distinct text of the first antecedent
+// and 20 + 2 n per rule.
 TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
 {
     ScratchDir dir("rb_smoothing_cost");
-    // Four antecedents and no rule: 81^4 · 208 steps.
+    // Four antecedents and no rule: 41^4 · 208 steps.
     const std::string none = smoothingFile("Logical_Deduction", 4, 2, "", 0);
     // Two antecedents, 7620 rules, each with a first antecedent of its own
-    // (7622 values pooled, 7621 distinct antecedent texts):
-    // 81^2 (208 + 4 · 7622 + 100 · 7621 + 7620 · 26) steps. The count
-    // without these costs was 2e8 to the step.
+    // (7622 values pooled): 41^2 (208 + 4 · 7622 + 100 · 7620 + 7620 · 24)
+    // steps. The count without these costs was 2e8 to the step.
     std::string lines;
     for (int r = 0; r < 7620; ++r) {
         char line[64];
@@ -1077,10 +1103,10 @@ TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
         const char* msg;
     } cases[] = {
         {none,
-         "defuzzification method too costly for this rule base: 8.95e+09 steps per answer, "
+         "defuzzification method too costly for this rule base: 5.88e+08 steps per answer, "
          "limit 2e+08"},
         {many,
-         "defuzzification method too costly for this rule base: 6.5e+09 steps per answer, "
+         "defuzzification method too costly for this rule base: 1.64e+09 steps per answer, "
          "limit 2e+08"},
     };
     for (const Case& c : cases) {
@@ -1091,19 +1117,17 @@ TEST(RuleBaseReaderTest, SmoothingCountsEveryInferenceAndEveryRule)
     }
 }
 
-// The file of a base learned from the last n values of a series as the
-// linguistic forecasters learn it, with the smoothing; "" when it cannot be
-// written. rules gets the count of its rules.
-std::string learnedFile(const ScratchDir& dir, const std::string& file, size_t n,
-                        const std::vector<SeriesColumn>& columns, int& rules)
+// The file of a base learned as the linguistic forecasters learn it, with
+// the smoothing; "" when it cannot be written. rules gets the count of its
+// rules.
+std::string learnedFile(const ScratchDir& dir, std::unique_ptr<CRuleBase> rb, int& rules)
 {
-    std::unique_ptr<CRuleBase> rb = learnedFromSeries(file, n, columns);
     rules = rb->nRules();
     std::string path = (dir.path() / "learned-series.txt").string();
     try {
         rb->savetofile(&path[0]);
     } catch (ESyntax* e) {
-        ADD_FAILURE() << file << ": " << e->m_msg;
+        ADD_FAILURE() << e->m_msg;
         delete e;
         return "";
     }
@@ -1111,15 +1135,75 @@ std::string learnedFile(const ScratchDir& dir, const std::string& file, size_t n
                     {{"SimpDefuzzLingExpression", "SmoothDeffuzLingExpr"}});
 }
 
-// What the smoothing's count admits and what it refuses. Read, answered and
-// written: two-input controllers of 7 and of 9 terms per input with all
-// their rules, bases learned from two lags of monthly series as the
-// linguistic forecasters learn them (52 to 92 rules), and rules of which
-// only those on one corner of the inputs fire together. Each answers as
-// the smoothing answers without the count. Refused: a base learned from
-// three lags (81^3 inferences, over a second per answer), the slow files
-// of the fuzz corpus, and the worst bases (every rule fires everywhere, or
-// as many as can fire together) one rule past the limit.
+// 1000 values of a random walk from 100, steps of -5 to 5 from a fixed seed.
+std::vector<double> randomWalk()
+{
+    std::mt19937 bits(20260101);
+    std::vector<double> s{100};
+    while (s.size() < 1000)
+        s.push_back(s.back() + 10 * (bits() / 4294967296.0 - 0.5));
+    return s;
+}
+
+// A base of one antecedent and 739 rules over user terms, on 3000 points:
+// antecedent x on <0,1> with 100 narrow triangles t0 ... t99, every rule
+// "ti or tj" with a pair of its own, the two terms far apart, and succedent
+// y with 100 triangles c0 ... c99, each the consequent of several rules.
+// Around one input about 45 rules fire; a bound read from the rules'
+// supports, which span the terms between the two, takes most as firing.
+std::string userTermsFile()
+{
+    auto terms = [](const char* name, double halfWidth) {
+        std::string text;
+        for (int k = 0; k < 100; ++k) {
+            char block[160];
+            const double c = k / 99.0;
+            std::snprintf(block, sizeof block,
+                          " UserTerm\n  name=%s%d\n  type=triang\n  parameters=%.6f %.6f %.6f\n"
+                          " End_UserTerm\n",
+                          name, k, std::max(0.0, c - halfWidth), c, std::min(1.0, c + halfWidth));
+            text += block;
+        }
+        return text;
+    };
+    std::string rules;
+    for (int r = 0; r < 739; ++r) {
+        const int i = r % 100;
+        const int d = r / 100 + 1;
+        rules += " \"t" + std::to_string(i) + " or t" + std::to_string((i + 11 * d) % 100)
+            + "\" | \"c" + std::to_string((7 * i + d) % 100) + "\"\n";
+    }
+    return "InfMethod=Logical_Deduction\nDefuzzMethod=SmoothDeffuzLingExpr\n"
+           "NumberOfAntecedentVariables=1\nNumberOfSuccedentVariables=1\nNumberOfRules=739\n\n"
+           "AntVariable1\n name=x\n settings=linguistic\n context=<0,1>\n discretization=3000\n"
+        + terms("t", 1.5 / 99)
+        + "End_AntVariable1\nSucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
+          " discretization=3000\n"
+        + terms("c", 0.05) + "End_SucVariable1\n\nRULES\n" + rules + "END_RULES\n";
+}
+
+// The smoothing inferences since the last reset: the method stands in for
+// the deduction, which it runs.
+int smoothingInferences = 0;
+
+CFuzzyDiscreteSet* countedDeduction(CRuleBase& rb, InfInput x)
+{
+    ++smoothingInferences;
+    return LLogInfPreCrisp(rb, x);
+}
+
+// What the smoothing's limit admits and what it refuses. Read, answered as
+// the smoothing answers without its count, and written: two-input
+// controllers of 7 and of 9 terms per input with all their rules, bases
+// learned from two lags of monthly series and of a random walk as the
+// linguistic forecasters learn them (52 to 690 rules), rules of which only
+// those on one corner of the inputs fire together, and 739 rules over user
+// terms on 3000 points. Read, and answered where the answer's work stays
+// within the limit: the worst bases of bench/smoothing_bench just within
+// it; one rule more, the answer fails where its work passes the limit.
+// Refused: bases that no answer could take within the limit (even at a
+// corner of the contexts, with no rule firing): a base learned from three
+// lags and the slow files of the fuzz corpus.
 TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
 {
     ScratchDir dir("rb_smoothing_table");
@@ -1155,28 +1239,51 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
         ADD_FAILURE() << e->m_msg;
         delete e;
     }
-    // The last 100 months of three series, two lags: the changes dS(t) and
-    // dS(t-1) to the change dS(t+1) (91 rules, 55 firing together) or to
-    // S(t+1) (92 rules, 33), S(t) and dS(t) to dS(t+1) (89 rules, 25), S(t)
-    // and S(t-1) to S(t+1) (74 rules, 27). Three lags S(t), S(t-1) and S(t-2)
-    // of ldeaths to S(t+1): 64 rules.
+    // Two lags of the last 100 months of three series: the changes dS(t)
+    // and dS(t-1) to the change dS(t+1) or to S(t+1), S(t) and dS(t) to
+    // dS(t+1), S(t) and S(t-1) to S(t+1); of the whole of AirPassengers
+    // (144 months), nottem (240), co2 (468) and the random walk (1000):
+    // S(t) and S(t-1), or S(t) and dS(t), to S(t+1), and dS(t) and dS(t-1)
+    // to dS(t+1). Three lags S(t), S(t-1) and S(t-2) of ldeaths to S(t+1).
     const SeriesColumn value{false, 0}, before{false, -1}, twoBefore{false, -2}, change{true, 0},
         changeBefore{true, -1}, next{false, 1}, nextChange{true, 1};
-    int rules[5] = {};
-    const std::string lagged[] = {
-        learnedFile(dir, "UKDriverDeaths.txt", 100, {change, changeBefore, nextChange}, rules[0]),
-        learnedFile(dir, "AirPassengers.txt", 100, {change, changeBefore, next}, rules[1]),
-        learnedFile(dir, "nottem.txt", 100, {value, change, nextChange}, rules[2]),
-        learnedFile(dir, "nottem.txt", 100, {value, before, next}, rules[3]),
-        learnedFile(dir, "ldeaths.txt", 72, {value, before, twoBefore, next}, rules[4]),
+    const std::vector<SeriesColumn> twoValues = {value, before, next},
+                                    valueAndChange = {value, change, next},
+                                    twoChanges = {change, changeBefore, nextChange};
+    std::vector<int> rules;
+    std::vector<std::string> lagged;
+    auto learn = [&](std::unique_ptr<CRuleBase> rb) {
+        rules.push_back(0);
+        lagged.push_back(learnedFile(dir, std::move(rb), rules.back()));
     };
-    EXPECT_EQ(std::vector<int>(rules, rules + 5), (std::vector<int>{91, 92, 89, 74, 64}));
+    learn(learnedFromSeries("UKDriverDeaths.txt", 100, twoChanges));
+    learn(learnedFromSeries("AirPassengers.txt", 100, {change, changeBefore, next}));
+    learn(learnedFromSeries("nottem.txt", 100, {value, change, nextChange}));
+    learn(learnedFromSeries("nottem.txt", 100, twoValues));
+    for (const std::vector<double>& whole :
+         {seriesValues("AirPassengers.txt"), seriesValues("nottem.txt"), seriesValues("co2.txt"),
+          randomWalk()})
+        for (const std::vector<SeriesColumn>& columns : {twoValues, valueAndChange, twoChanges})
+            learn(learnedFromValues(whole, columns));
+    learn(learnedFromSeries("ldeaths.txt", 72, {value, before, twoBefore, next}));
+    EXPECT_EQ(rules,
+              (std::vector<int>{91, 92, 89, 74, 67, 113, 125, 108, 165, 197, 63, 284, 250, 62, 458,
+                                690, 64}));
 
-    // Rules "me" "me" | "me": 2 values pooled (x2 is an alias of x1), one
-    // distinct text per antecedent, one consequent row of 301 points. An
-    // inference counts 200 + 4 · 301 + 2 · 2 · 2 + 100 · 2 = 1612, a rule
-    // 20 + 2 · 2 + 301 = 325: 81^2 (1612 + 88 · 325) = 1.98e8 steps are
-    // within the limit, 81^2 (1612 + 89 · 325) = 2.004e8 are not.
+    // k rules "all" "all" | "me", where "all" is 1 on the whole context:
+    // every rule fires with 1 at every input, and the deduction's group
+    // holds them all (the worst shape of the bench: all fire, texts shared,
+    // rows cached). 2 values pooled (x2 is an alias of x1), one degree per
+    // antecedent, one consequent row of 301 points. An inference counts
+    // 200 + 4 · 301 + 2 · 2 · 2 of its own and 20 + 2 · 2 per rule, 100 per
+    // degree and 301 per rule's row: 1612 + 325 k. The answer in the middle
+    // infers 81^2 times: 81^2 (1612 + 88 · 325) = 1.98e8 steps are within
+    // the limit. With 89 rules 6549 inferences take 199,986,813 steps, and
+    // the next one's own part (3548), degrees (200) and 31 rows (9331) take
+    // 199,999,892; its 32nd row would pass the limit, which stops the answer
+    // at 200,000,193 steps, after 6550 inferences.
+    const std::string all = " UserTerm\n  name=all\n  type=trapezoid\n  parameters=0 0 1 1\n"
+                            " End_UserTerm\n";
     auto same = [](int rules, const char* rule) {
         std::string lines;
         for (int r = 0; r < rules; ++r)
@@ -1184,18 +1291,10 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
         return lines;
     };
     // One antecedent, rules "me" | "me" on a grid of 100,000 points: the
-    // row is more than the cache holds, so each of its points counts 3. An
-    // inference counts 200 + 4 · 100000 + 2 · 2 + 100 = 400304, a rule
-    // 20 + 2 + 3 · 100000 = 300022: 81 (400304 + 6 · 300022) = 1.78e8,
-    // 81 (400304 + 7 · 300022) = 2.03e8.
+    // row is more than the cache holds, so each of its points counts 3.
     // k rules on each corner of the inputs, "a" "a", "a" "b", "b" "a" and
     // "b" "b" to "me", where "a" and "b" are 0 outside (0.105, 0.195) and
-    // (0.805, 0.895): at most the k rules of one corner fire together. 3
-    // values pooled, two distinct texts per antecedent, one row: an
-    // inference counts 1404 + 2 · 2 · 3 + 100 · 4 = 1816, each rule
-    // 20 + 2 · 2 = 24 and each of the k rules that fire 301 more:
-    // 81^2 (1816 + 4 · 72 · 24 + 72 · 301) = 1.995e8 is within the limit,
-    // 81^2 (1816 + 4 · 73 · 24 + 73 · 301) = 2.02e8 is not.
+    // (0.805, 0.895): none fires around the input (0.3, 0.7).
     auto corners = [](int k) {
         const std::string terms = " UserTerm\n  name=a\n  type=triang\n"
                                   "  parameters=0.105 0.15 0.195\n End_UserTerm\n"
@@ -1210,60 +1309,75 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
     struct Case {
         const char* name;
         std::string text;
-        std::string msg;    // "" when admitted
-        bool answer;        // asked for an answer when admitted
-        bool start = false; // msg is how the refusal starts
+        std::string msg;        // "" when admitted
+        bool answer;            // asked for an answer when admitted
+        bool start = false;     // msg is how the refusal starts
+        std::string fails = ""; // the answer's refusal, "" when it is answered
+        int inferences = -1;    // the smoothing's inferences, -1 when not counted
     } cases[] = {
-        // 81^2 (1404 + 2 · 2 · 21 + 100 · 14 + 49 · 325) = 1.23e8.
         {"7x7 controller", fixture("controller-7x7.txt"), "", true},
-        // 81^2 (1404 + 2 · 2 · 27 + 100 · 18 + 81 · 325) = 1.94e8.
         {"9x9 controller", fixture("controller-9x9.txt"), "", true},
         {"learned from two lags", dir.read("learned.txt"), "", true},
         {"learned from two changes to a change", lagged[0], "", true},
         {"learned from two changes to a value", lagged[1], "", true},
         {"learned from a value and its change", lagged[2], "", true},
         {"learned from two values", lagged[3], "", true},
+        {"AirPassengers, two values", lagged[4], "", true},
+        {"AirPassengers, a value and its change", lagged[5], "", true},
+        {"AirPassengers, two changes", lagged[6], "", true},
+        {"nottem, two values", lagged[7], "", true},
+        {"nottem, a value and its change", lagged[8], "", true},
+        {"nottem, two changes", lagged[9], "", true},
+        {"co2, two values", lagged[10], "", true},
+        {"co2, a value and its change", lagged[11], "", true},
+        {"co2, two changes", lagged[12], "", true},
+        {"random walk, two values", lagged[13], "", true},
+        {"random walk, a value and its change", lagged[14], "", true},
+        {"random walk, two changes", lagged[15], "", true},
+        {"739 rules over user terms", userTermsFile(), "", true},
         {"corners, 72 rules each", corners(72), "", true},
-        {"88 rules alike",
-         smoothingFile("Logical_Deduction", 2, 301, same(88, " \"me\" \"me\" | \"me\"\n"), 88), "",
-         false},
+        {"corners, 73 rules each", corners(73), "", true},
+        {"88 rules firing everywhere",
+         smoothingFile("Logical_Deduction", 2, 301, same(88, " \"all\" \"all\" | \"me\"\n"), 88,
+                       all),
+         "", true, false, "", 6561},
+        {"89 rules firing everywhere",
+         smoothingFile("Logical_Deduction", 2, 301, same(89, " \"all\" \"all\" | \"me\"\n"), 89,
+                       all),
+         "", true, false, refused + "2.000002e+08 steps per answer, limit 2e+08", 6550},
         {"6 rules over uncached rows",
          smoothingFile("Fuzzy_Approximation-functional", 1, 100000, same(6, " \"me\" | \"me\"\n"),
                        6),
          "", false},
-        {"learned from three lags", lagged[4], refused, false, true},
-        {"corners, 73 rules each", corners(73), refused + "2.02e+08 steps per answer, limit 2e+08",
-         false},
-        {"89 rules alike",
-         smoothingFile("Logical_Deduction", 2, 301, same(89, " \"me\" \"me\" | \"me\"\n"), 89),
-         refused + "2.004e+08 steps per answer, limit 2e+08", false},
         {"7 rules over uncached rows",
          smoothingFile("Fuzzy_Approximation-functional", 1, 100000, same(7, " \"me\" | \"me\"\n"),
                        7),
-         refused + "2.03e+08 steps per answer, limit 2e+08", false},
-        // 81^4 (1404 + 2 · 4 · 2 + 100 · 4 + 20 + 2 · 4 + 301).
+         "", false},
+        {"learned from three lags", lagged[16], refused, false, true},
+        // 41^4 (1404 + 2 · 4 · 2 + 20 + 2 · 4 + 100).
         {"four antecedents", corpus("rule_base_file/slow-smoothing-four-antecedents.txt"),
-         refused + "9.25e+10 steps per answer, limit 2e+08", false},
-        // 81^4 (200 + 4 · 2).
+         refused + "4.37e+09 steps per answer, limit 2e+08", false},
+        // 41^4 (200 + 4 · 2).
         {"four antecedents, no rules",
          corpus("rule_base_file/slow-smoothing-four-antecedents-no-rules.txt"),
-         refused + "8.95e+09 steps per answer, limit 2e+08", false},
+         refused + "5.88e+08 steps per answer, limit 2e+08", false},
         // As in SmoothingCountsEveryInferenceAndEveryRule.
         {"7620 rules",
          corpus("replay/rule_base_file/slow-smoothing-two-antecedents-7620-rules.txt"),
-         refused + "6.5e+09 steps per answer, limit 2e+08", false},
+         refused + "1.64e+09 steps per answer, limit 2e+08", false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         if (c.text.empty()) {
-            ADD_FAILURE() << c.name << ": no text";
+            ADD_FAILURE() << "no text";
             continue;
         }
         ReadError err;
         auto rb = readText(dir, c.text, err);
         if (c.start)
-            EXPECT_EQ(err.msg.substr(0, c.msg.size()), c.msg) << c.name;
+            EXPECT_EQ(err.msg.substr(0, c.msg.size()), c.msg);
         else
-            EXPECT_EQ(err.msg, c.msg) << c.name;
+            EXPECT_EQ(err.msg, c.msg);
         if (!rb)
             continue;
         if (c.answer) {
@@ -1273,18 +1387,34 @@ TEST(RuleBaseReaderTest, SmoothingAdmitsOrdinaryBasesAndRefusesCostlyOnes)
                             + (i % 2 ? 0.7 : 0.3)
                                 * (rb->getVarContextHigh(i) - rb->getVarContextLow(i)));
             std::vector<double> bounded = x;
-            const double y = rb->doInference(x.data());
-            EXPECT_GE(y, rb->getVarContextLow(-1)) << c.name;
-            EXPECT_LE(y, rb->getVarContextHigh(-1)) << c.name;
-            // The answer of the inference and the smoothing without the
-            // count, bit for bit.
             rb->boundInput(bounded.data());
-            double uncounted = 0;
-            SmoothDeffuzLingExpr(*rb, rb->m_infMethod(*rb, bounded.data()), &uncounted);
-            EXPECT_EQ(y, uncounted) << c.name;
+            const InfMethod own = rb->m_infMethod;
+            if (c.inferences >= 0)
+                rb->m_infMethod = &countedDeduction;
+            smoothingInferences = 0;
+            try {
+                const double y = rb->doInference(x.data());
+                EXPECT_EQ(c.fails, "");
+                EXPECT_GE(y, rb->getVarContextLow(-1));
+                EXPECT_LE(y, rb->getVarContextHigh(-1));
+                // The answer of the inference and the smoothing without the
+                // count, bit for bit.
+                rb->m_infMethod = own;
+                double uncounted = 0;
+                SmoothDeffuzLingExprUncounted(*rb, rb->m_infMethod(*rb, bounded.data()),
+                                              &uncounted);
+                EXPECT_EQ(y, uncounted);
+            } catch (const std::length_error& e) {
+                EXPECT_EQ(e.what(), c.fails);
+            }
+            // Beside the smoothing's, doInference's own inference.
+            if (c.inferences >= 0) {
+                EXPECT_EQ(smoothingInferences, c.inferences + 1);
+            }
+            rb->m_infMethod = own;
         }
         std::string out = (dir.path() / "out.txt").string();
-        EXPECT_EQ(rb->savetofile(&out[0]), 0) << c.name;
+        EXPECT_EQ(rb->savetofile(&out[0]), 0);
     }
 }
 
