@@ -56,8 +56,22 @@ template <class Fold> CFuzzyDiscreteSet* folded(CRuleBase& rb, InfInput x, doubl
 template <class TNorm> CFuzzyDiscreteSet* functional(CRuleBase& rb, InfInput x, const TNorm& T)
 {
     return folded(rb, x, 0, [&](double* y, int n, int r, double s) {
+        const DegreeRow row = consequentRow(rb, r, n);
+        if (foldsUnchecked(row, n, s)) {
+            // T(s, B) is at most 1 and is 0 where B is: a point at 1 and a
+            // degree of 0 keep their value without being skipped, and the
+            // loop has no branch to guess.
+            forEachPoint(
+                row, n,
+                [&](int l, double B) {
+                    const double u = TNorm::value(s, B);
+                    y[l] = u > y[l] ? u : y[l];
+                },
+                [](int) {});
+            return;
+        }
         forEachPoint(
-            consequentRow(rb, r, n), n,
+            row, n,
             [&](int l, double B) {
                 if (y[l] == 1 || B == 0)
                     return;
@@ -106,8 +120,21 @@ CFuzzyDiscreteSet* LLogInfCrisp(CRuleBase& rb, InfInput x)
     static const CLukasiewiczImplication I;
     return folded(rb, x, 1, [&](double* y, int n, int r, double s) {
         const double zero = I(s, 0.0);
+        const DegreeRow row = consequentRow(rb, r, n);
+        if (foldsUnchecked(row, n, s)) {
+            // I(s, B) is at least 0 and is 1 where B is: a point at 0 and a
+            // degree of 1 keep their value without being skipped.
+            forEachPoint(
+                row, n,
+                [&](int l, double B) {
+                    const double a = CLukasiewiczImplication::value(s, B);
+                    y[l] = a < y[l] ? a : y[l];
+                },
+                [&](int l) { y[l] = zero < y[l] ? zero : y[l]; });
+            return;
+        }
         forEachPoint(
-            consequentRow(rb, r, n), n,
+            row, n,
             [&](int l, double B) {
                 if (y[l] == 0 || B == 1)
                     return;

@@ -96,6 +96,27 @@ void forEachPoint(const DegreeRow& row, int n, Fold fold, Outside outside)
         outside(l);
 }
 
+// Whether a degree lies in [0, 1] (a NaN does not), as the operators check.
+inline bool isDegree(double d) { return d >= 0 && d <= 1; }
+
+// Whether s and every degree that a direct row holds on the grid points 0
+// to n - 1 are degrees: then a method may fold the row with its operators'
+// unchecked values and without the skips that only save work, which gives
+// every point the same value; a row that is not (or not direct) goes the
+// checked way, which stops at the degree its operator refuses.
+inline bool foldsUnchecked(const DegreeRow& row, int n, double s)
+{
+    if (!row.direct() || !isDegree(s))
+        return false;
+    const int left = row.left() < 0 ? 0 : row.left();
+    const int right = row.right() > n - 1 ? n - 1 : row.right();
+    const double* data = row.data() - row.left();
+    bool all = true;
+    for (int l = left; l <= right; ++l)
+        all &= isDegree(data[l]);
+    return all;
+}
+
 // The meter of an inference that nobody counts: every charge is granted,
 // so the uncounted methods compile to their plain loops.
 struct NoMeter {

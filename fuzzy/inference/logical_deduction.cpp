@@ -180,6 +180,21 @@ template <class Meter> CFuzzyDiscreteSet* deduction(CRuleBase& rb, InfInput x, M
                         step(l, row(l));
                 continue;
             }
+            if (foldsUnchecked(row, n, s)) {
+                // A degree above 0 gives an implication above 0, so no point
+                // is finished at 0, and a degree of 1 gives 1, which keeps
+                // the point's value (at most 1): only a degree of 0 needs a
+                // case of its own, and the loop has no branch to guess.
+                forEachPoint(
+                    row, n,
+                    [&](int l, double b) {
+                        const double a = CLukasiewiczImplication::value(s, b);
+                        const double kept = a < y[l] ? a : y[l];
+                        y[l] = b == 0 ? zeroCase : kept;
+                    },
+                    [&](int l) { y[l] = zeroCase; });
+                continue;
+            }
             forEachPoint(row, n, step, [&](int l) { y[l] = zeroCase; });
         }
     }

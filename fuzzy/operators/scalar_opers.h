@@ -31,15 +31,17 @@ public:
     double m_exponent;
 };
 
-// min(a, b).
+// min(a, b). value() is the same without the check, for loops that have
+// checked their degrees already (as the other operators' value()).
 class CMinTNorm final : public C2ArgOper {
 public:
     using C2ArgOper::operator();
     double operator()(double a, double b) const override
     {
         FUZZY_CHECK_DEGREES(a, b);
-        return a < b ? a : b;
+        return value(a, b);
     }
+    static double value(double a, double b) { return a < b ? a : b; }
 };
 
 // max(a, b).
@@ -60,8 +62,9 @@ public:
     double operator()(double a, double b) const override
     {
         FUZZY_CHECK_DEGREES(a, b);
-        return a * b;
+        return value(a, b);
     }
+    static double value(double a, double b) { return a * b; }
 };
 
 // max(0, a + b - 1).
@@ -71,6 +74,10 @@ public:
     double operator()(double a, double b) const override
     {
         FUZZY_CHECK_DEGREES(a, b);
+        return value(a, b);
+    }
+    static double value(double a, double b)
+    {
         const double v = a + b - 1;
         return v > 0 ? v : 0;
     }
@@ -83,6 +90,10 @@ public:
     double operator()(double a, double b) const override
     {
         FUZZY_CHECK_DEGREES(a, b);
+        return value(a, b);
+    }
+    static double value(double a, double b)
+    {
         const double v = b + (1 - a);
         return v < 1 ? v : 1;
     }
