@@ -20,7 +20,8 @@ const MemoryFigures measured_figures{
     5.9e6, // fixed
     1300,  // componentBuilt
     800,   // variantBuilt
-    32,    // variantPerValue
+    36,    // variantPerValue
+    72,    // averagedPerValue
     8900,  // ruleVariable0
     365,   // ruleVariableRow
     31100, // ruleVariableMax
@@ -28,9 +29,13 @@ const MemoryFigures measured_figures{
     820,   // linguisticVariableRow
     43100, // linguisticVariableMax
     10.8,  // descriptionPerRuleVariable
-    200,   // reportLine
-    6.1,   // reportCopies
     1024,  // cachedBases
+    24,    // drawnValue
+    3,     // lineCopies
+    220,   // reportLine
+    380,   // averagedReportLine
+    200,   // secondOrderDescription
+    6.1,   // reportCopies
 };
 
 namespace {
@@ -140,7 +145,7 @@ public:
             const double rows = set.components - double(span) - 1;
             l.bytes += base(false, rows, d + 1);
             l.bases += rows >= 1 ? 1 : 0;
-            l.description = description(rows, d + 1);
+            l.description += description(rows, d + 1);
         }
         return l;
     }
@@ -180,65 +185,91 @@ std::uint64_t to_bytes(double x)
     return !(x < 1.8e19) ? kMax : std::uint64_t(std::ceil(std::max(0.0, x)));
 }
 
-} // namespace
+// What the estimate reads of a list and a series.
+struct Shape {
+    const Settings& s;
+    const VariantCount& count;
+    double n;    // series values
+    long long v; // validation, testing and prediction values
+    long long t;
+    long long p;
+    double perComponent; // variants of one trend kind over a component
+    double inverse;      // inverse variants
+    double averaged;     // averaged variants
+    double secondOrder;  // second-order components of each trend
+    double trendKinds;   // trend kinds, each training a component on its own series
+    // The variants the window shows, and one more for a stand-in; the
+    // best one alone in a batch.
+    double shownCount;
+};
 
-MemoryNeed memory_need(const Settings& s, unsigned seriesLength, bool withReport,
-                       const MemoryFigures& f)
+Shape shape_of(const Settings& s, const VariantCount& count, unsigned seriesLength, bool withReport)
 {
-    const VariantCount count = count_variants(s);
-    MemoryNeed need;
-    need.variants = count.variants;
-    need.components = count.components;
-    need.ruleComponents = count.ruleComponents;
-    need.linguisticComponents = count.linguisticComponents;
-    need.independentComponents = count.independentComponents;
-    if (count.lagSteps > max_lag_steps || count.variants == kMax || count.components == kMax) {
-        need.bytes = kMax;
-        return need;
-    }
-
-    const double n = seriesLength;
     const double seasons
         = s.seasonFrom <= s.seasonTo ? double(s.seasonTo) - std::max(s.seasonFrom, 1) + 1 : 0;
     const double perComponent
         = std::max(0.0, seasons) * ((s.additive ? 1 : 0) + (s.multiplicative ? 1 : 0));
-    const double inverse = s.invTrend ? double(count.components) * perComponent : 0;
-    const double averaged = s.avgTrend ? double(count.components) * perComponent : 0;
-    const double secondOrder = double(count.secondOrderComponents);
+    return Shape{s,
+                 count,
+                 double(seriesLength),
+                 std::max(s.validationLength, 0),
+                 std::max(s.testingLength, 0),
+                 std::max(s.predictionLength, 0),
+                 perComponent,
+                 s.invTrend ? double(count.components) * perComponent : 0,
+                 s.avgTrend ? double(count.components) * perComponent : 0,
+                 double(count.secondOrderComponents),
+                 double(s.invTrend ? 1 : 0) + (s.avgTrend ? 1 : 0),
+                 withReport ? 1 : double(std::max(s.predictorCount, 0)) + 1};
+}
 
-    // Building, and the models of every variant holding the series.
-    const double variant = f.variantBuilt + f.variantPerValue * n;
-    double bytes = f.fixed + double(count.components) * f.componentBuilt
-        + (inverse + secondOrder) * variant + (averaged + secondOrder) * 2 * variant;
+// Whether the analysis trains anything: a series as long as its parts
+// and a variant.
+bool trains(const Shape& x) { return x.n > 0 && x.n >= double(x.t + x.v) && x.count.variants > 0; }
 
-    const long long v = std::max(s.validationLength, 0);
-    const long long t = std::max(s.testingLength, 0);
-    const long long p = std::max(s.predictionLength, 0);
-    const double shownCount = double(std::max(s.predictorCount, 0)) + 1;
-    // Each trend kind trains a component on a series of components of its
-    // own (the averaged kind's even and odd trends on the same one), and an
-    // averaged variant describes its component twice.
-    const double trendKinds = (s.invTrend ? 1 : 0) + (s.avgTrend ? 1 : 0);
-    const double descriptions = perComponent * ((s.invTrend ? 1 : 0) + (s.avgTrend ? 2 : 0));
-    // Without a series, its parts or a variant, nothing is trained.
-    if (n == 0 || n < double(t + v) || count.variants == 0) {
-        need.bytes = to_bytes(bytes);
-        return need;
-    }
+double building_term(const Shape& x, const MemoryFigures& f)
+{
+    return f.fixed + double(x.count.components) * f.componentBuilt
+        + (x.inverse + x.secondOrder + 2 * (x.averaged + x.secondOrder)) * f.variantBuilt;
+}
 
-    std::vector<TrainingSet> sets{{components_of(n - double(t + v)), v}};
-    if (t > 0)
-        sets.push_back({components_of(n - double(t)), t});
+double series_term(const Shape& x, const MemoryFigures& f)
+{
+    return x.n
+        * ((x.inverse + x.secondOrder) * f.variantPerValue
+           + (x.averaged + x.secondOrder) * f.averagedPerValue);
+}
+
+// What the fuzzy components learn and keep, and the description texts the
+// window and the report hold of them.
+struct FuzzyTerms {
+    double bases = 0;
+    double shown = 0;
+    double cache = 0;
+    double reported = 0;  // descriptions in the report
+    double shownText = 0; // descriptions in the shown lines
+};
+
+FuzzyTerms fuzzy_terms(const Shape& x, const MemoryFigures& f)
+{
+    FuzzyTerms terms;
+    const Settings& s = x.s;
+    const double n = x.n;
+    std::vector<TrainingSet> sets{{components_of(n - double(x.t + x.v)), x.v}};
+    if (x.t > 0)
+        sets.push_back({components_of(n - double(x.t)), x.t});
     // The window trains them on the series without its validation part
     // (the training part when there are no testing values) and on the
     // whole series.
-    std::vector<TrainingSet> shownSets{{components_of(n), p}};
-    if (t > 0)
-        shownSets.push_back({components_of(n - double(v)), v});
+    std::vector<TrainingSet> shownSets{{components_of(n), x.p}};
+    if (x.t > 0)
+        shownSets.push_back({components_of(n - double(x.v)), x.v});
     const Learning estimate(f);
+    // Each trend kind trains a component on a series of components of its
+    // own (the averaged kind's even and odd trends on the same one), and an
+    // averaged variant describes its component twice.
+    const double descriptions = x.perComponent * ((s.invTrend ? 1 : 0) + (s.avgTrend ? 2 : 0));
 
-    double held = 0;
-    double reported = 0; // descriptions in the report
     // Bases of independent components, kept only by the learning cache,
     // which keeps the latest: those of the shown variants, learned last,
     // then those of the evaluation.
@@ -246,39 +277,43 @@ MemoryNeed memory_need(const Settings& s, unsigned seriesLength, bool withReport
     Learned shownBases;
     std::vector<ShownCandidate> shown;
 
-    if (count.ruleComponents > 0) {
+    if (x.count.ruleComponents > 0) {
         // Inputs beyond the components of the longest set learn nothing.
         const long long from = std::max(s.ruleInputsFrom, 0);
         const long long to = std::min<long long>(s.ruleInputsTo, (long long)components_of(n));
         for (long long r = from; r <= to; ++r) {
-            held += trendKinds * estimate.rule(double(r), sets).bytes;
-            shown.push_back({estimate.rule(double(r), shownSets), 1, false});
+            terms.bases += x.trendKinds * estimate.rule(double(r), sets).bytes;
+            shown.push_back({estimate.rule(double(r), shownSets), x.trendKinds, false});
         }
     }
-    const bool linguistic = count.linguisticComponents > 0 || count.independentComponents > 0;
+    const bool linguistic = x.count.linguisticComponents > 0 || x.count.independentComponents > 0;
     const ArrayGroups arrayGroups = linguistic ? array_groups(s, components_of(n)) : ArrayGroups();
     for (const auto& [shape, arrays] : arrayGroups) {
         const auto [d, span] = shape;
         if (s.linguisticNew) {
             const Learned l = estimate.linguistic(d, span, sets);
-            held += 2 * arrays * trendKinds * l.bytes;
-            reported += 2 * arrays * descriptions * l.description;
-            shown.push_back({estimate.linguistic(d, span, shownSets), 2 * arrays, false});
+            terms.bases += 2 * arrays * x.trendKinds * l.bytes;
+            // A variant's description is that of its last training.
+            const Learned last = estimate.linguistic(d, span, {sets.back()});
+            terms.reported += 2 * arrays * descriptions * last.description;
+            shown.push_back(
+                {estimate.linguistic(d, span, shownSets), 2 * arrays * x.trendKinds, false});
         }
         if (s.linguisticIndependent) {
             const Learned l = estimate.independent(d, span, sets);
-            evaluated.bytes += 2 * arrays * trendKinds * l.bytes;
-            evaluated.bases += 2 * arrays * trendKinds * l.bases;
-            held += 2 * arrays * trendKinds * l.description;
-            // A variant's description holds those of its values' sets.
+            evaluated.bytes += 2 * arrays * x.trendKinds * l.bytes;
+            evaluated.bases += 2 * arrays * x.trendKinds * l.bases;
+            terms.bases += 2 * arrays * x.trendKinds * l.description;
             const Learned last = estimate.independent(d, span, {sets.back()});
-            reported += 2 * arrays * descriptions * last.description;
-            shown.push_back({estimate.independent(d, span, shownSets), 2 * arrays, true});
+            terms.reported += 2 * arrays * descriptions * last.description;
+            shown.push_back(
+                {estimate.independent(d, span, shownSets), 2 * arrays * x.trendKinds, true});
         }
     }
 
     // The best variant and the shown ones train their components on the
-    // shown sets as well: taken from the costliest components on.
+    // shown sets as well, each trend kind on its own series of components:
+    // taken from the costliest components on.
     std::sort(shown.begin(), shown.end(), [](const ShownCandidate& a, const ShownCandidate& b) {
         return a.learned.bytes + a.learned.description > b.learned.bytes + b.learned.description;
     });
@@ -286,12 +321,11 @@ MemoryNeed memory_need(const Settings& s, unsigned seriesLength, bool withReport
     // value cannot forecast them all, and when the best variant cannot,
     // the ones after it in ranking order are tried on the whole series,
     // up to every variant.
-    double left = shownCount;
-    if (s.linguisticIndependent && p > 0)
+    double left = x.shownCount;
+    if (s.linguisticIndependent && x.p > 0)
         for (const auto& group : arrayGroups)
-            if (components_of(n) - double(group.first.second) - 1 < double(horizons_of(p)))
-                left = double(count.components);
-    double shownText = 0;
+            if (components_of(n) - double(group.first.second) - 1 < double(horizons_of(x.p)))
+                left = double(x.count.components) * x.trendKinds;
     for (const ShownCandidate& c : shown) {
         if (left <= 0)
             break;
@@ -300,23 +334,75 @@ MemoryNeed memory_need(const Settings& s, unsigned seriesLength, bool withReport
         if (c.independent) {
             shownBases.bytes += k * c.learned.bytes;
             shownBases.bases += k * c.learned.bases;
+            terms.shown += k * c.learned.description;
         } else {
-            held += k * c.learned.bytes;
+            terms.shown += k * c.learned.bytes;
         }
-        held += c.independent ? k * c.learned.description : 0;
-        shownText += k * c.learned.description;
+        terms.shownText += k * c.learned.description;
     }
     const auto kept = [](const Learned& l, double room) {
         return l.bases > room ? l.bytes * room / l.bases : l.bytes;
     };
-    held += kept(shownBases, f.cachedBases)
+    terms.cache = kept(shownBases, f.cachedBases)
         + kept(evaluated, std::max(0.0, f.cachedBases - shownBases.bases));
+    return terms;
+}
 
-    // The window's lines of the shown variants, and the report of all.
-    double text = shownText;
-    if (withReport)
-        text = f.reportCopies * (reported + shownText + (inverse + averaged) * f.reportLine);
-    need.bytes = to_bytes(bytes + held + text);
+// The lines of `variants` variants spread over the list's kinds as the
+// list holds them, their fuzzy components' descriptions left out.
+double line_text(const Shape& x, const MemoryFigures& f, double variants)
+{
+    const double all = x.inverse + x.averaged;
+    if (all <= 0)
+        return 0;
+    const double second = 2 * x.secondOrder / double(x.count.components);
+    const double inverse = x.inverse / all * (f.reportLine + second * f.secondOrderDescription);
+    const double averaged
+        = x.averaged / all * (f.averagedReportLine + 2 * second * f.secondOrderDescription);
+    return variants * (inverse + averaged);
+}
+
+// The window's curves: each shown variant's and the series' over the
+// series and the prediction values, and the shown lines.
+double drawing_term(const Shape& x, const MemoryFigures& f, double shownText)
+{
+    const double lines = std::min(x.shownCount, x.inverse + x.averaged);
+    return (lines + 1) * (x.n + double(x.p)) * f.drawnValue
+        + f.lineCopies * (line_text(x, f, lines) + shownText);
+}
+
+double report_term(const Shape& x, const MemoryFigures& f, double reported)
+{
+    return f.reportCopies * (line_text(x, f, x.inverse + x.averaged) + reported);
+}
+
+} // namespace
+
+MemoryNeed memory_need(const Settings& s, unsigned seriesLength, bool withReport,
+                       const MemoryFigures& f)
+{
+    MemoryNeed need;
+    need.count = count_variants(s);
+    const VariantCount& count = need.count;
+    if (count.lagSteps > max_lag_steps || count.variants == kMax || count.components == kMax) {
+        need.bytes = kMax;
+        return need;
+    }
+    const Shape x = shape_of(s, count, seriesLength, withReport);
+    MemoryTerms& terms = need.terms;
+    terms.building = building_term(x, f);
+    if (trains(x)) {
+        terms.series = series_term(x, f);
+        const FuzzyTerms fuzzy = fuzzy_terms(x, f);
+        terms.bases = fuzzy.bases;
+        terms.shown = fuzzy.shown;
+        terms.cache = fuzzy.cache;
+        if (withReport)
+            terms.report = report_term(x, f, fuzzy.reported);
+        else
+            terms.drawing = drawing_term(x, f, fuzzy.shownText);
+    }
+    need.bytes = to_bytes(terms.sum());
     return need;
 }
 
