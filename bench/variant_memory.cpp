@@ -1,21 +1,35 @@
 // The memory an analysis takes, from which the analyzer's memory need is
 // worked out (forecasting/analysis/memory_need.h): for each of a table of
 // variant lists, one per family and kind of fuzzy component and a few
-// mixed ones, the growth of the resident set and of the address space
-// from just before the list is built to the peak after its analysis and
-// the window's drawing of its best variants (a Recompute), and to the
-// peak after its batch report as well (a batch), each measured in a
-// process of its own; beside each the estimate, which must cover it.
+// mixed ones, and of a sweep of random lists on random series, the growth
+// of the resident set and of the address space from just before the list
+// is built to the peak after its analysis and the window's drawing of its
+// best variants (a Recompute: the view, the chart's copy of the curves and
+// the text pane's lines), and to the peak after the analysis and its batch
+// report (a batch, which draws nothing); each list in a process of its
+// own, the report in one forked from it after the analysis. Beside each
+// peak the estimate, which must cover it.
 //
-//   variant_memory [--quick] [--only TEXT] FILE...
+//   variant_memory [--quick] [--only TEXT] [--sweep COUNT [--seed S]]
+//                  [--jobs J] [--parts] FILE...
 //
 // Prints one line per list and file: the list, the series length, the
 // prediction values, the variants, the components of each fuzzy kind; the
 // larger growth at the peak after the drawing, its estimate and the
 // estimate over the peak; the same after the report; the heap still held
-// after the drawing, in MB. --quick leaves out the lists that take a
-// minute on 1000 values, --only keeps the lists whose name holds TEXT. The
-// best-forecast and report files are written next to FILE.
+// after the drawing, the curves drawn of those a complete drawing holds,
+// the estimate's terms and the list's settings, in MB; then, for the
+// table and the sweep, the least, the greatest and the median estimate
+// over peak. --quick leaves out the lists that take a minute on 1000
+// values, --only keeps the lists whose name holds TEXT. --sweep measures
+// COUNT random lists (trend kinds, decompositions, seasons, families with
+// their component counts, lags and totals, periods and second-order k,
+// validation, testing and prediction values, variants shown) on random
+// walks, seasonal series and noise of 60 to 1000 values, drawn with seed S
+// (1 unless given); --jobs runs J processes at once; --parts prints after
+// each list the part of its estimates that each figure takes, for fitting
+// them. The best-forecast and report files are written next to FILE, and
+// the sweep's series with theirs into a folder of /tmp of their own.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -214,6 +228,14 @@ const List lists[] = {
          s.secondOrderTo = 9;
          s.periodTo = 2;
          s.seasonTo = 1;
+     },
+     true},
+    {"every family, validation 36, testing 24, prediction 60",
+     [](QuietSettings& s) {
+         s.linguisticOld = s.avgTrend = s.linear = s.winters = s.secondOrder = true;
+         s.validationLength = 36;
+         s.testingLength = 24;
+         s.predictionLength = 60;
      },
      true},
 };
@@ -457,6 +479,51 @@ void print_row(const Row& r)
     std::fflush(stdout);
 }
 
+// The figures the estimate scales with, for fitting them: with --parts,
+// each row is followed by the part of its estimates that each figure
+// takes (the need's growth with the figure, times the figure).
+double norva::data::MemoryFigures::*const figure_members[] = {
+    &norva::data::MemoryFigures::fixed,
+    &norva::data::MemoryFigures::componentBuilt,
+    &norva::data::MemoryFigures::variantBuilt,
+    &norva::data::MemoryFigures::variantPerValue,
+    &norva::data::MemoryFigures::averagedPerValue,
+    &norva::data::MemoryFigures::ruleVariable0,
+    &norva::data::MemoryFigures::ruleVariableRow,
+    &norva::data::MemoryFigures::ruleVariableMax,
+    &norva::data::MemoryFigures::linguisticVariable0,
+    &norva::data::MemoryFigures::linguisticVariableRow,
+    &norva::data::MemoryFigures::linguisticVariableMax,
+    &norva::data::MemoryFigures::independentVariable0,
+    &norva::data::MemoryFigures::independentVariableRow,
+    &norva::data::MemoryFigures::independentVariableMax,
+    &norva::data::MemoryFigures::descriptionPerRuleVariable,
+    &norva::data::MemoryFigures::drawnValue,
+    &norva::data::MemoryFigures::forecastValue,
+    &norva::data::MemoryFigures::lineCopies,
+    &norva::data::MemoryFigures::reportLine,
+    &norva::data::MemoryFigures::averagedReportLine,
+    &norva::data::MemoryFigures::secondOrderDescription,
+    &norva::data::MemoryFigures::reportCopies,
+};
+
+void print_parts(const Row& r)
+{
+    for (bool report : {false, true}) {
+        std::printf("parts %s %s", report ? "R" : "S", r.name.c_str());
+        for (auto member : figure_members) {
+            norva::data::MemoryFigures up = norva::data::measured_figures;
+            norva::data::MemoryFigures down = up;
+            up.*member *= 1.001;
+            down.*member *= 0.999;
+            const double grow = double(norva::data::memory_need(r.settings, r.n, report, up).bytes)
+                - double(norva::data::memory_need(r.settings, r.n, report, down).bytes);
+            std::printf(" %.1f", grow / 0.002);
+        }
+        std::printf("\n");
+    }
+}
+
 // The estimate over the peak, of a Recompute and of a batch, of each row.
 void print_coverage(const std::vector<Row>& rows, const char* what)
 {
@@ -480,7 +547,8 @@ void print_coverage(const std::vector<Row>& rows, const char* what)
 
 // Measures rows in processes of their own, at most `jobs` at once, printing
 // each as it ends.
-void measure_rows(std::vector<Row>& rows, const std::vector<std::string>& files, int jobs)
+void measure_rows(std::vector<Row>& rows, const std::vector<std::string>& files, int jobs,
+                  bool parts)
 {
     struct Running {
         pid_t child;
@@ -511,6 +579,8 @@ void measure_rows(std::vector<Row>& rows, const std::vector<std::string>& files,
                 && WEXITSTATUS(status) == 0;
             close(running[i].fd);
             print_row(r);
+            if (parts && r.ok)
+                print_parts(r);
             running.erase(running.begin() + long(i));
             break;
         }
@@ -608,6 +678,7 @@ int main(int argc, char** argv)
 {
     ignoreFileSizeSignal(); // a file-size limit fails the write as "File too large"
     bool quick = false;
+    bool parts = false;
     std::string only;
     int sweep = 0;
     int jobs = 1;
@@ -616,6 +687,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
+        else if (std::strcmp(argv[i], "--parts") == 0)
+            parts = true;
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             only = argv[++i];
         else if (std::strcmp(argv[i], "--sweep") == 0 && i + 1 < argc)
@@ -655,7 +728,7 @@ int main(int argc, char** argv)
             tableFiles.push_back(file);
         }
     }
-    measure_rows(table, tableFiles, jobs);
+    measure_rows(table, tableFiles, jobs, parts);
     print_coverage(table, "table");
     if (sweep <= 0)
         return 0;
@@ -690,7 +763,7 @@ int main(int argc, char** argv)
         rows.push_back(r);
         sweepFiles.push_back(path);
     }
-    measure_rows(rows, sweepFiles, jobs);
+    measure_rows(rows, sweepFiles, jobs, parts);
     print_coverage(table, "table");
     print_coverage(rows, "sweep");
     return 0;

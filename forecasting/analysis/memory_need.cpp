@@ -28,9 +28,13 @@ const MemoryFigures measured_figures{
     5800,  // linguisticVariable0
     820,   // linguisticVariableRow
     43100, // linguisticVariableMax
+    5800,  // independentVariable0
+    820,   // independentVariableRow
+    43100, // independentVariableMax
     10.8,  // descriptionPerRuleVariable
     1024,  // cachedBases
     24,    // drawnValue
+    24,    // forecastValue
     3,     // lineCopies
     220,   // reportLine
     380,   // averagedReportLine
@@ -107,14 +111,20 @@ public:
     explicit Learning(const MemoryFigures& f) : f_(f) { }
 
     // A rule base over rows and variables.
-    double base(bool rule, double rows, double variables) const
+    // A rule base over rows and variables, of each kind of component.
+    enum class Kind { rule, linguistic, independent };
+    double base(Kind kind, double rows, double variables) const
     {
         if (rows < 1)
             return 0;
-        const double perVariable = rule
-            ? std::min(f_.ruleVariableMax, f_.ruleVariable0 + f_.ruleVariableRow * rows)
-            : std::min(f_.linguisticVariableMax,
-                       f_.linguisticVariable0 + f_.linguisticVariableRow * rows);
+        const auto grown = [rows](double at0, double perRow, double most) {
+            return std::min(most, at0 + perRow * rows);
+        };
+        const double perVariable = kind == Kind::rule
+            ? grown(f_.ruleVariable0, f_.ruleVariableRow, f_.ruleVariableMax)
+            : kind == Kind::linguistic
+            ? grown(f_.linguisticVariable0, f_.linguisticVariableRow, f_.linguisticVariableMax)
+            : grown(f_.independentVariable0, f_.independentVariableRow, f_.independentVariableMax);
         return variables * perVariable;
     }
     // Its description: a rule per row, each naming every variable.
@@ -131,7 +141,7 @@ public:
         for (const TrainingSet& set : sets) {
             const double rows = set.components - r;
             if (r >= 1 && rows >= 1) {
-                l.bytes += base(true, rows, r + 1);
+                l.bytes += base(Kind::rule, rows, r + 1);
                 l.bases += 1;
             }
         }
@@ -143,7 +153,7 @@ public:
         Learned l;
         for (const TrainingSet& set : sets) {
             const double rows = set.components - double(span) - 1;
-            l.bytes += base(false, rows, d + 1);
+            l.bytes += base(Kind::linguistic, rows, d + 1);
             l.bases += rows >= 1 ? 1 : 0;
             l.description += description(rows, d + 1);
         }
@@ -160,7 +170,7 @@ public:
                 const double rows = set.components - double(span) - 1 - double(h);
                 if (rows < 1)
                     break;
-                l.bytes += base(false, rows, d + 1);
+                l.bytes += base(Kind::independent, rows, d + 1);
                 l.bases += 1;
                 l.description += description(rows, d + 1);
             }
@@ -367,7 +377,7 @@ double line_text(const Shape& x, const MemoryFigures& f, double variants)
 double drawing_term(const Shape& x, const MemoryFigures& f, double shownText)
 {
     const double lines = std::min(x.shownCount, x.inverse + x.averaged);
-    return (lines + 1) * (x.n + double(x.p)) * f.drawnValue
+    return (lines + 1) * (x.n + double(x.p)) * f.drawnValue + lines * double(x.p) * f.forecastValue
         + f.lineCopies * (line_text(x, f, lines) + shownText);
 }
 

@@ -55,9 +55,13 @@ struct MemoryFigures {
     double linguisticVariable0; // the same for a linguistic base
     double linguisticVariableRow;
     double linguisticVariableMax;
+    double independentVariable0; // the same for an independent component's base
+    double independentVariableRow;
+    double independentVariableMax;
     double descriptionPerRuleVariable; // description text
     double cachedBases;                // bases the learning cache keeps
     double drawnValue;                 // a curve's value while the window draws it
+    double forecastValue;              // a shown variant's future value, as its models keep it
     double lineCopies;                 // a shown line's text held while drawn, in copies
     double reportLine;         // an inverse variant's line, its component's description left out
     double averagedReportLine; // the same of an averaged variant

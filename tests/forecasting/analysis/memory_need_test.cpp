@@ -89,10 +89,28 @@ RecordingSettings many_fuzzy_components()
     return s;
 }
 
+// Every non-fuzzy family, as bench/analyze --classic, with seasons of k 1
+// to seasonTo.
+RecordingSettings classic(int seasonTo)
+{
+    RecordingSettings s;
+    s.linguisticNew = s.linguisticIndependent = false;
+    s.invTrend = s.avgTrend = s.linear = s.winters = s.secondOrder = true;
+    s.seasonTo = seasonTo;
+    return s;
+}
+
 TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
 {
     const RecordingSettings defaults;
     const RecordingSettings many = many_fuzzy_components();
+    // Averaged variants over second-order components, which grow 350 MB
+    // (k 1 to 20) and, in a batch with second order of k 1 to 9 over the
+    // periods 2 to 12, 496 MB.
+    const RecordingSettings classic20 = classic(20);
+    RecordingSettings classic10 = classic(10);
+    classic10.secondOrderTo = 9;
+    classic10.periodTo = 12;
     // A Recompute (without the batch report) or a batch file.
     struct Run {
         const RecordingSettings& settings;
@@ -100,7 +118,8 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
         bool report;
     };
     const Run defaults144{defaults, 144, false}, defaults1000{defaults, 1000, false},
-        batch144{defaults, 144, true}, many1000{many, 1000, false};
+        batch144{defaults, 144, true}, many1000{many, 1000, false}, batch1000{defaults, 1000, true},
+        classic20on1000{classic20, 1000, false}, classic10batch{classic10, 1000, true};
 
     const Files ulimit250000 = address_limit(250000 * kB);
     const Files ulimit290000 = address_limit(290000 * kB);
@@ -121,6 +140,13 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
     const Files afterFirstFile = address_limit(350000 * kB, 330000 * kB);
     const Files group600 = control_group(600 * MiB, 20 * MiB, "anon 20971520\nfile 0\n");
     const Files prlimit650 = address_limit(650000000);
+    // Just above what the estimate once said these lists need (333 and 457
+    // MB), where they ran out of memory.
+    const Files room334 = address_limit(334 * MB + 7768 * kB);
+    const Files room458 = address_limit(458 * MB + 7768 * kB);
+    // 300 MiB, of which the process holds 1.7 MB: where the build before
+    // wrote the defaults' batch report on 1000 values.
+    const Files group300 = control_group(300 * MiB, 1700000, "anon 1700000\nfile 0\n");
 
     struct Case {
         const char* what;
@@ -143,6 +169,13 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
         {"the same, the free heap not counted", batch144, afterFirstFile, {}, false},
         {"many fuzzy components, 600 MiB group", many1000, group600, {}, false},
         {"many fuzzy components, prlimit --as=650000000", many1000, prlimit650, {}, false},
+        {"classic k 1-20, 1000 values, room 334 MB", classic20on1000, room334, {}, false},
+        {"batch of classic k 1-10, second order k 1-9, p 2-12, room 458 MB",
+         classic10batch,
+         room458,
+         {},
+         false},
+        {"batch of the defaults, 1000 values, 300 MiB group", batch1000, group300, {}, true},
     };
     for (const Case& c : cases) {
         const Run& r = c.run;
