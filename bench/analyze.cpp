@@ -17,9 +17,11 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "app/core/computation_failure.h"
 #include "app/core/results/output_file.h"
 #include "forecasting/analysis/data_analyzer.h"
 #include "forecasting/analysis/settings.h"
@@ -196,51 +198,60 @@ int main(int argc, char** argv)
     using clock = std::chrono::steady_clock;
     double total = 0;
     double reportTotal = 0;
-    for (const std::string& file : files) {
-        std::string path = file;
-        if (!outDir.empty()) {
-            path = (fs::path(outDir) / fs::path(file).filename()).string();
-            std::error_code ec;
-            fs::copy_file(file, path, fs::copy_options::overwrite_existing, ec);
-            if (ec) {
-                std::cerr << "cannot copy " << file << ": " << ec.message() << '\n';
+    // Memory that runs out ends the run as it ends the window's computation.
+    try {
+        for (const std::string& file : files) {
+            std::string path = file;
+            if (!outDir.empty()) {
+                path = (fs::path(outDir) / fs::path(file).filename()).string();
+                std::error_code ec;
+                fs::copy_file(file, path, fs::copy_options::overwrite_existing, ec);
+                if (ec) {
+                    std::cerr << "cannot copy " << file << ": " << ec.message() << '\n';
+                    return 1;
+                }
+            }
+            const auto start = clock::now();
+            std::unique_ptr<norva::data::DataAnalyzer> made;
+            try {
+                norva::data::check_analysis_memory(s, path, report);
+                made = std::make_unique<norva::data::DataAnalyzer>(&s, 12);
+            } catch (const norva::data::TooManyVariants& e) {
+                std::cerr << "analyze: " << e.what() << '\n';
                 return 1;
             }
-        }
-        const auto start = clock::now();
-        std::unique_ptr<norva::data::DataAnalyzer> made;
-        try {
-            norva::data::check_analysis_memory(s, path, report);
-            made = std::make_unique<norva::data::DataAnalyzer>(&s, 12);
-        } catch (const norva::data::TooManyVariants& e) {
-            std::cerr << "analyze: " << e.what() << '\n';
-            return 1;
-        }
-        norva::data::DataAnalyzer& analyzer = *made;
-        analyzer.analyze(path);
-        if (const auto& failure = analyzer.bestFileFailure)
-            std::cerr << "analyze: cannot write " << failure->path << ": "
-                      << std::strerror(failure->errorNumber) << '\n';
-        const double seconds = std::chrono::duration<double>(clock::now() - start).count();
-        total += seconds;
-        std::printf("%s: %zu variants, %.3f s", file.c_str(), analyzer.globalResults.size(),
-                    seconds);
-        if (report) {
-            const auto reportStart = clock::now();
-            const auto failure = palvex::app::write_output_file(
-                path + ".out", [&](std::ostream& os) { analyzer.report(os); });
-            const double reportSeconds
-                = std::chrono::duration<double>(clock::now() - reportStart).count();
-            reportTotal += reportSeconds;
-            std::printf(", report %.3f s", reportSeconds);
-            if (failure) {
-                std::printf("\n");
-                std::cerr << "analyze: " << palvex::app::write_failure_text(*failure) << '\n';
-                return 1;
+            norva::data::DataAnalyzer& analyzer = *made;
+            analyzer.analyze(path);
+            if (const auto& failure = analyzer.bestFileFailure)
+                std::cerr << "analyze: cannot write " << failure->path << ": "
+                          << std::strerror(failure->errorNumber) << '\n';
+            const double seconds = std::chrono::duration<double>(clock::now() - start).count();
+            total += seconds;
+            std::printf("%s: %zu variants, %.3f s", file.c_str(), analyzer.globalResults.size(),
+                        seconds);
+            if (report) {
+                const auto reportStart = clock::now();
+                const auto failure = palvex::app::write_output_file(
+                    path + ".out", [&](std::ostream& os) { analyzer.report(os); });
+                const double reportSeconds
+                    = std::chrono::duration<double>(clock::now() - reportStart).count();
+                reportTotal += reportSeconds;
+                std::printf(", report %.3f s", reportSeconds);
+                if (failure) {
+                    std::printf("\n");
+                    std::cerr << "analyze: " << palvex::app::write_failure_text(*failure) << '\n';
+                    return 1;
+                }
             }
+            std::printf("\n");
+            std::fflush(stdout);
         }
+    } catch (const std::bad_alloc&) {
         std::printf("\n");
         std::fflush(stdout);
+        std::cerr << "analyze: " << palvex::app::computation_failure_text(std::current_exception())
+                  << '\n';
+        return 1;
     }
     std::printf("total: %zu files, %.3f s", files.size(), total);
     if (report)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <locale>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -121,6 +122,8 @@ bool future_forecast(Predictor& p, unsigned n, unsigned f, doubleVector& forecas
 {
     try {
         forecast.resize(select(p, n, n + f, 1));
+    } catch (const std::bad_alloc&) {
+        throw; // memory that ran out is no variant's failure
     } catch (...) {
         return false;
     }
@@ -228,6 +231,8 @@ void write_known_blocks(std::ostream& best, const doubleVector& data, unsigned t
         if (all_finite(forecast))
             write_block(best, range_heading("predicted testing data from ", nKnown, n - 1LL),
                         forecast);
+    } catch (const std::bad_alloc&) {
+        throw; // a file cut short by memory is not written
     } catch (...) {
     }
 }
@@ -238,7 +243,7 @@ DataAnalyzer::DataAnalyzer(Settings* s, unsigned v)
     : settings(s), validationLength(v), learnedBases(new RuleBaseCache()),
       heapAtStart(heap_in_use())
 {
-    check_variant_count(*settings, 0, false, analysis_room());
+    check_analysis_room(*settings, 0, false);
     initGlobalResults();
 }
 
@@ -407,21 +412,20 @@ double DataAnalyzer::analyze(const std::string& fileName)
     bestFileFailure.reset();
     bestFileWritten = false;
     const std::string bestName = fileName + "_best.txt";
-    std::ostringstream best;
-    best.imbue(std::locale::classic());
-    // The text replaces the old file once complete; a failure is kept for
-    // the caller.
-    const auto finishBest = [&] {
-        WriteFailure failure;
-        bestFileWritten = replaceFile(bestName, best.str(), &failure);
+    // The text goes straight into the writer and replaces the old file once
+    // complete; a failure (a stream that went bad among them) is kept for
+    // the caller. One left unfinished, by an exception, keeps the old file.
+    const auto finishBest = [&](ReplacingFile& file) {
+        bestFileWritten = file.finish();
         if (!bestFileWritten)
-            bestFileFailure = failure;
+            bestFileFailure = file.failure();
     };
 
     std::string name;
     Serie read;
     if (!read_serie_file(fileName, name, read)) {
-        finishBest();
+        ReplacingFile empty(bestName);
+        finishBest(empty);
         return math::real_inf;
     }
     std::cout << "analysing serie: " << name << ' ' << std::flush;
@@ -444,12 +448,15 @@ double DataAnalyzer::analyze(const std::string& fileName)
         Serie known(select(data, 0, unsigned(nKnown), 1));
         evaluated = list.analyzeSerie(known, whole, validationLength, settings);
     }
+    const bool evaluationStopped = parts && settings->stopRequested;
 
     const bool hasHead = list.size() > 0;
     const double headValidation = hasHead ? list.results[0].validationError : math::real_inf;
     const double headTesting = hasHead ? list.results[0].testingError : math::real_inf;
     PredictorPtr bestPredictor = list.bestPredictor();
 
+    ReplacingFile bestFile(bestName);
+    std::ostream& best = bestFile.out();
     best << name << ": \n";
     if (bestPredictor && parts)
         bestPredictor->setValues(select(data, 0, unsigned(nKnown), 1));
@@ -480,11 +487,12 @@ double DataAnalyzer::analyze(const std::string& fileName)
         if (futureVariant >= 0)
             write_block(best, range_heading("predicted data from ", n, n + f - 1), forecast);
     }
-    finishBest();
+    finishBest(bestFile);
 
     serieResults.emplace_back(list, name, whole);
     SerieInfo& result = serieResults.back();
     result.evaluated = evaluated;
+    result.evaluationStopped = evaluationStopped;
     result.futureVariant = futureVariant;
     result.searchStopped = searchStopped;
     result.forecastNote = forecastNote;
@@ -565,6 +573,8 @@ void DataAnalyzer::writeBestPrediction(std::ostream& os)
         line << decimal_point(',');
         try {
             write_values(line, select_ptr(best, 0, n + f, 1));
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             continue; // a series whose forecasts fail is left out
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <locale>
+#include <new>
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
@@ -111,6 +112,8 @@ void SerieAnalyzer::report(std::ostream& os) const
              << ", testing error: " << entry.testingError << ", " << entry.name;
         try {
             line << entry.predictor->getDescription();
+        } catch (const std::bad_alloc&) {
+            throw; // a report cut short by memory is not written
         } catch (...) {
             // The line ends after the name.
         }

@@ -24,8 +24,12 @@ struct SerieInfo {
     // the best-forecast file holds; -1 when none were asked for or none
     // could be made.
     long futureVariant = -1;
+    // Whether a stop ended the evaluation (after `evaluated` variants; the
+    // list then stays in building order).
+    bool evaluationStopped = false;
     // Whether a stop ended the search for a variant that forecasts them in
-    // place of the best one (no future values were then written).
+    // place of the best one (no future values were then written); a stop
+    // that ended the evaluation ends the search too, before its first try.
     bool searchStopped = false;
     // What the analysis said on standard output when the best variant
     // could not forecast the future values; empty otherwise.

@@ -194,8 +194,22 @@ void check_variant_count(const Settings& settings, unsigned seriesLength, bool w
 
 std::uint64_t analysis_room(std::uint64_t replacedAnalysis)
 {
-    release_free_heap();
     return memory_room(read_system_text, {heap_free(), replacedAnalysis});
+}
+
+void check_analysis_room(const Settings& settings, unsigned seriesLength, bool withReport,
+                         std::uint64_t replacedAnalysis)
+{
+    // The free heap counts as room already, and a heap handed back would be
+    // faulted in again by the analysis; only a list that does not fit the
+    // room as it stands gets it handed back first and the room read again.
+    std::uint64_t room = analysis_room(replacedAnalysis);
+    if (count_variants(settings).lagSteps <= max_lag_steps
+        && memory_need(settings, seriesLength, withReport).bytes > room) {
+        release_free_heap();
+        room = analysis_room(replacedAnalysis);
+    }
+    check_variant_count(settings, seriesLength, withReport, room);
 }
 
 void check_analysis_memory(const Settings& settings, const std::string& path, bool withReport,
@@ -213,7 +227,7 @@ void check_analysis_memory(const Settings& settings, const std::string& path, bo
     } else if (std::filesystem::exists(status)) {
         length = max_serie_length;
     }
-    check_variant_count(settings, length, withReport, analysis_room(replacedAnalysis));
+    check_analysis_room(settings, length, withReport, replacedAnalysis);
 }
 
 } // namespace data

@@ -69,17 +69,23 @@ private:
 void check_variant_count(const Settings& settings, unsigned seriesLength, bool withReport,
                          std::uint64_t room);
 
-// The room for an analysis now: the free heap goes back to the system
-// first, then memory_room of the system's texts, with the heap still free
-// and replacedAnalysis, the heap held by an analysis that the new one
-// replaces and that is dropped before it is built.
+// The room for an analysis now: memory_room of the system's texts, with
+// the heap free and replacedAnalysis, the heap held by an analysis that the
+// new one replaces and that is dropped before it is built.
 std::uint64_t analysis_room(std::uint64_t replacedAnalysis = 0);
 
-// check_variant_count for an analysis of the series file at path now, in
-// analysis_room(replacedAnalysis). The series' length is read from the
-// file first (a file without a series, or a missing one, counts none);
-// one that is not a regular file (a pipe is read once only) counts as the
-// longest series, max_serie_length values.
+// check_variant_count in analysis_room(replacedAnalysis). Where the list
+// does not fit that room, the free heap goes back to the system first and
+// the room is read again; otherwise the heap stays for the analysis, which
+// would fault it in again.
+void check_analysis_room(const Settings& settings, unsigned seriesLength, bool withReport,
+                         std::uint64_t replacedAnalysis = 0);
+
+// check_analysis_room for an analysis of the series file at path now,
+// replacing one that holds replacedAnalysis. The series' length is read
+// from the file first (a file without a series, or a missing one, counts
+// none); one that is not a regular file (a pipe is read once only) counts
+// as the longest series, max_serie_length values.
 void check_analysis_memory(const Settings& settings, const std::string& path, bool withReport,
                            std::uint64_t replacedAnalysis = 0);
 

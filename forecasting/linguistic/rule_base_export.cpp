@@ -4,8 +4,6 @@
 #include "fuzzy/rules/rule_base.h"
 #include "numerics/text/replacing_file.h"
 
-#include <locale>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -26,10 +24,9 @@ void LinguisticPredictor::saveRuleBase(char* path)
     // Another predictor over the same variables may have bound them since.
     variables.setData(this);
     const doubleMatrix values = variables.getValues();
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << values;
-    replaceFile("values.txt", out.str());
+    ReplacingFile file("values.txt");
+    file.out() << values;
+    file.finish();
 }
 
 } // namespace data

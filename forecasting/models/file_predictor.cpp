@@ -209,6 +209,17 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
+    // Whether the program has ended by deadline, without reaping it.
+    bool endsBy(std::chrono::steady_clock::time_point deadline) const
+    {
+        while (!has_ended(pid_)) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
     // For a program whose output was read to its end: closes the read end
     // and waits until the program ends by itself. Returns the wait status
     // (-1 when the wait failed).
@@ -297,9 +308,16 @@ void read_program_output(const std::vector<std::string>& args, Serie& forecasts)
     // Reading stopped before the output's end at enough numbers or at a
     // word that is not one: the rest is read and dropped for a short time,
     // so that a program that then ends by itself, a failure included, is
-    // judged as one read to its end.
-    if (!buffer.ended() && !buffer.overflowed() && !buffer.failed())
-        buffer.drain(std::chrono::steady_clock::now() + kDrainTime);
+    // judged as one read to its end. One whose output ends then but which
+    // runs on is not waited for past that time: it is ended, and what was
+    // read stands.
+    if (!buffer.ended() && !buffer.overflowed() && !buffer.failed()) {
+        const auto deadline = std::chrono::steady_clock::now() + kDrainTime;
+        if (buffer.drain(deadline) && !child.endsBy(deadline)) {
+            child.end();
+            return;
+        }
+    }
     if (!buffer.ended()) {
         // Still writing or holding its output open (or the byte bound, a
         // failed read): the program is ended, and what was read stands.

@@ -10,11 +10,14 @@
 // When reading stops before the output's end at 1000 numbers or at a word
 // that is not a number, the rest of the output is read and dropped for half
 // a second, within the same 1 MiB: an output that ends then was read to its
-// end. A program whose output was read to its end is waited for until it
-// ends, however long that takes, and judged by its exit status, whatever it
-// wrote first. A program that still writes or holds its output open after
-// that, or whose forecasts pass the 1 MiB bound (which throws), is ended,
-// its exit status not judged; the numbers read stand. Ending it: the
+// end, and the program is judged by its exit status, whatever it wrote
+// first, when it ends within that half second too. A program whose output
+// was read to its end without stopping early is waited for until it ends,
+// however long that takes, and judged by its exit status. A program that
+// still writes or holds its output open after the half second, one whose
+// output ended but which runs on past it, and one whose forecasts pass the
+// 1 MiB bound (which throws) are ended, their exit status not judged; the
+// numbers read stand. Ending it: the
 // processes it started (its children, theirs, ...) are found through /proc
 // while its output is still open, the pipe is closed, the program and those
 // are asked to end (SIGTERM) and killed when the program is still there half

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <functional>
-#include <locale>
-#include <sstream>
 
 #include "numerics/text/replacing_file.h"
 
@@ -44,10 +42,10 @@ bool Rules::writeToFile(const char* path) const
         errno = EINVAL;
         return false;
     }
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << *this;
-    return replaceFile(path, text.str());
+    // A text cut short (memory ran out) fails finish() and replaces nothing.
+    ReplacingFile file(path);
+    file.out() << *this;
+    return file.finish();
 }
 
 std::ostream& operator<<(std::ostream& os, const Rule& rule)

@@ -1,11 +1,16 @@
 #include "numerics/text/replacing_file.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <locale>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -24,6 +29,8 @@ namespace fs = std::filesystem;
 
 // The rename may not replace the target; it is written in place instead.
 constexpr int kRenameRefused = -1;
+
+std::atomic<std::size_t> heldTextLimit{SIZE_MAX};
 
 // The folder that holds path: its parent, or "." for a bare name.
 std::string folderOf(const std::string& path)
@@ -74,20 +81,40 @@ bool nameOf(int fd, std::string& name)
 // (/dev/stdout, /proc/self/fd/1, a link to one) or lies under /dev or /proc:
 // such a file is one that a descriptor holds, and a new file would not
 // replace it for the holder. The system tells a way through a descriptor's
-// name apart; where it cannot, the name itself is judged.
+// name apart; where it cannot (a kernel without openat2, a sandbox that
+// refuses it), the chain of links is followed one by one.
 bool isDescriptorsName(const std::string& path)
 {
     open_how how{};
     how.flags = O_PATH | O_CLOEXEC;
     how.resolve = RESOLVE_NO_MAGICLINKS;
     const int fd = int(::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how));
-    if (fd < 0 && errno == ELOOP)
-        return true;
-    if (fd >= 0)
-        ::close(fd);
+    if (fd < 0)
+        return errno == ELOOP || passesSystemNames(path);
+    ::close(fd);
     std::error_code ec;
     const std::string name = fs::absolute(path, ec).lexically_normal().string();
     return !ec && (name.rfind("/dev/", 0) == 0 || name.rfind("/proc/", 0) == 0);
+}
+
+// A C stream's writes, appended to the held text (fopencookie's writer).
+ssize_t appendToHeld(void* held, const char* data, std::size_t n)
+{
+    return static_cast<HeldText*>(held)->append(data, n) ? ssize_t(n) : -1;
+}
+
+// Its seeks: only those that stay at the text's end, so that ftell tells
+// how long the text is.
+int seekInHeld(void* held, off64_t* offset, int whence)
+{
+    const off64_t end = off64_t(static_cast<HeldText*>(held)->view().size());
+    if (!((whence == SEEK_CUR || whence == SEEK_END) && *offset == 0)
+        && !(whence == SEEK_SET && *offset == end)) {
+        errno = ESPIPE;
+        return -1;
+    }
+    *offset = end;
+    return 0;
 }
 
 // Whether the file has any extended attribute (an ACL, a tag); a file
@@ -158,6 +185,120 @@ int writeOver(int fd, std::string_view text)
 
 } // namespace
 
+HeldText::~HeldText() { std::free(m_data); }
+
+bool HeldText::reserve(std::size_t more)
+{
+    const std::size_t used = size();
+    const std::size_t limit = std::min(heldTextLimit.load(), SIZE_MAX / 2);
+    if (m_failed || used > limit || more > limit - used) {
+        m_failed = true;
+        return false;
+    }
+    if (used + more <= m_capacity)
+        return true;
+    // Doubling keeps the copies few; a large block grows in place where the
+    // allocator can remap it.
+    std::size_t capacity = std::min(std::max<std::size_t>(m_capacity * 2, 4096), limit);
+    if (capacity < used + more)
+        capacity = used + more;
+    char* grown = static_cast<char*>(std::realloc(m_data, capacity));
+    if (!grown) {
+        m_failed = true;
+        return false;
+    }
+    m_data = grown;
+    m_capacity = capacity;
+    m_size = used;
+    setp(m_data + m_size, m_data + m_capacity);
+    return true;
+}
+
+bool HeldText::append(const char* data, std::size_t n)
+{
+    if (n == 0)
+        return !m_failed;
+    if (!reserve(n))
+        return false;
+    std::memcpy(pptr(), data, n);
+    // The put area starts after the text again (pbump takes an int).
+    m_size = size() + n;
+    setp(m_data + m_size, m_data + m_capacity);
+    return true;
+}
+
+HeldText::int_type HeldText::overflow(int_type c)
+{
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+        return m_failed ? traits_type::eof() : traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    return append(&ch, 1) ? c : traits_type::eof();
+}
+
+std::streamsize HeldText::xsputn(const char* data, std::streamsize n)
+{
+    return n > 0 && append(data, std::size_t(n)) ? n : 0;
+}
+
+void setHeldTextLimit(std::size_t bytes) { heldTextLimit = bytes; }
+
+bool passesSystemNames(const std::string& path)
+{
+    const auto isSystemName = [](const std::string& name) {
+        return name.rfind("/dev/", 0) == 0 || name.rfind("/proc/", 0) == 0;
+    };
+    // The parts still to walk, the next on top; the way so far, "" being /.
+    std::vector<std::string> rest;
+    const auto push = [&rest](const std::string& way) {
+        std::size_t end = way.size();
+        while (end > 0) {
+            const std::size_t slash = way.rfind('/', end - 1);
+            const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+            if (end > begin)
+                rest.push_back(way.substr(begin, end - begin));
+            if (slash == std::string::npos)
+                break;
+            end = slash;
+        }
+    };
+    std::string way;
+    if (path.empty() || path[0] != '/') {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd))
+            return false;
+        way = std::strcmp(cwd, "/") == 0 ? "" : cwd;
+    }
+    push(path);
+    int links = 0;
+    while (!rest.empty()) {
+        const std::string part = std::move(rest.back());
+        rest.pop_back();
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            way.erase(std::min(way.size(), way.rfind('/')));
+            continue;
+        }
+        const std::string next = way + "/" + part;
+        if (isSystemName(next))
+            return true;
+        struct stat st;
+        if (::lstat(next.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            way = next;
+            continue;
+        }
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(next.c_str(), target, sizeof target);
+        // A loop, or a link longer than a path, is refused by the opening.
+        if (n <= 0 || n >= ssize_t(sizeof target) || ++links > 40)
+            return false;
+        if (target[0] == '/')
+            way.clear();
+        push(std::string(target, std::size_t(n)));
+    }
+    return false;
+}
+
 void ReplacingFile::fail(int reason)
 {
     m_error = reason != 0 ? reason : EIO;
@@ -174,7 +315,9 @@ ReplacingFile::ReplacingFile(const std::string& path) : m_path(path)
         return;
     }
     m_opened = m_fd >= 0;
-    m_file = ::open_memstream(&m_text, &m_size);
+    m_out.imbue(std::locale::classic());
+    m_file = ::fopencookie(&m_text, "w",
+                           cookie_io_functions_t{nullptr, appendToHeld, seekInHeld, nullptr});
     if (!m_file)
         fail(errno);
 }
@@ -184,10 +327,35 @@ ReplacingFile::~ReplacingFile()
     const int saved = errno;
     if (m_file)
         std::fclose(m_file);
-    std::free(m_text);
     if (m_fd >= 0)
         ::close(m_fd);
     errno = saved;
+}
+
+int ReplacingFile::heldReason() const
+{
+    if (m_text.failed())
+        return ENOMEM;
+    return m_out.fail() ? EIO : 0;
+}
+
+bool ReplacingFile::stillNamed() const
+{
+    struct stat opened, named;
+    return ::fstat(m_fd, &opened) == 0 && ::stat(m_path.c_str(), &named) == 0
+        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+void ReplacingFile::abandon(int reason)
+{
+    if (m_file)
+        std::fclose(std::exchange(m_file, nullptr));
+    if (m_fd >= 0)
+        ::close(std::exchange(m_fd, -1));
+    if (m_error != 0)
+        return;      // the file could not be opened: that is the failure
+    m_opened = true; // the text could not be written, not the file opened
+    fail(reason);
 }
 
 bool ReplacingFile::finish()
@@ -196,9 +364,21 @@ bool ReplacingFile::finish()
         errno = m_error ? m_error : EBADF;
         return false;
     }
-    // Memory that ran out is the one failure of a stream into memory.
-    const bool held = !std::ferror(m_file);
-    int reason = std::fclose(std::exchange(m_file, nullptr)) == 0 && held ? 0 : ENOMEM;
+    // What the C stream still buffers joins the text; memory that ran out
+    // is the one failure of a stream into memory.
+    const bool held = std::fflush(m_file) == 0 && !std::ferror(m_file);
+    int reason = std::fclose(std::exchange(m_file, nullptr)) == 0 && held ? heldReason() : ENOMEM;
+    if (reason != 0)
+        m_opened = true;
+    // A file that another program removed, moved or saved over meanwhile
+    // is not the caller's any more: the name is opened again.
+    if (reason == 0 && m_fd >= 0 && !stillNamed()) {
+        ::close(std::exchange(m_fd, -1));
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (m_fd < 0 && errno != ENOENT)
+            reason = errno;
+        m_opened = m_fd >= 0;
+    }
     if (reason == 0)
         reason = m_fd >= 0 ? writeOpened() : writeNew();
     if (m_fd >= 0)

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -9,8 +11,11 @@
 // best-forecast file, the older F-transform's dump, a linguistic predictor's
 // values.txt, the predictions files of the two saves and the batch's
 // reports. What the stream takes is held in memory until finish(), so a
-// writer that is never finished (a caller that refuses its own text) leaves
-// the target as it was and makes no file. The target is opened as fopen
+// writer that is never finished (a caller that refuses its own text, or
+// whose composing threw) leaves the target as it was and makes no file; nor
+// does a text whose stream went bad (memory ran out part-way, a caller set
+// it bad): finish() then fails and the old file stays whole. The target is
+// opened as fopen
 // opens it (the system follows the links: a loop fails with ELOOP, a file
 // that may not be written with EACCES), and the opened file goes one of two
 // ways:
@@ -39,6 +44,11 @@
 //   writes are checked as for a replacement, but one that fails part-way
 //   leaves the file part-written.
 //
+// At finish() the file opened counts only while the caller's name still
+// leads to it: one that another program removed, moved or saved over (by a
+// rename) is left alone, and the name is opened again and written as at
+// the start.
+//
 // A name not there yet gets a new file in its folder, renamed into place in
 // the same way. A symbolic link to a missing file makes the file it names
 // (through the link, which stays), as does a folder that takes new files
@@ -51,11 +61,41 @@
 
 // A file that could not be written: the path as the caller named it, whether
 // the file was opened (a write, the sync, the close or the rename failed
-// after that) and the system's reason (an errno value, 0 when none is known).
+// after that, or the text could not be composed) and the system's reason (an errno value, 0 when
+// none is known).
 struct WriteFailure {
     std::string path;
     bool opened = false;
     int errorNumber = 0;
+};
+
+// The text of a ReplacingFile: one block grown as written, which the C++
+// stream writes into directly. A block that cannot grow (memory ran out, a
+// text past what a size holds) fails the write and stays failed.
+class HeldText : public std::streambuf {
+public:
+    HeldText() = default;
+    ~HeldText() override;
+    HeldText(const HeldText&) = delete;
+    HeldText& operator=(const HeldText&) = delete;
+
+    // Appends n bytes; false, the text unchanged, when the block cannot grow.
+    bool append(const char* data, std::size_t n);
+    std::string_view view() const { return {m_data, size()}; }
+    bool failed() const { return m_failed; }
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* data, std::streamsize n) override;
+
+private:
+    std::size_t size() const { return m_size + std::size_t(pptr() - pbase()); }
+    bool reserve(std::size_t more);
+
+    char* m_data = nullptr; // malloc'd; [0, size()) holds the text
+    std::size_t m_size = 0; // the text before the put area
+    std::size_t m_capacity = 0;
+    bool m_failed = false;
 };
 
 class ReplacingFile {
@@ -71,12 +111,20 @@ public:
 
     // The stream to write to ("w"); NULL when the file could not be opened.
     std::FILE* stream() const { return m_file; }
+    // The same text as a C++ stream, numbers in the classic locale; bad from
+    // the start when the file could not be opened. A caller writes through
+    // one of the two, not both.
+    std::ostream& out() { return m_out; }
     // Writes what the stream took, syncs, closes and puts the file in place;
     // called once. True when every write, the sync, the close and the rename
     // (or the write in place) succeeded; otherwise false with errno the
     // reason of the first that failed, path keeping what it held when it was
-    // to be replaced.
+    // to be replaced. A text whose stream went bad fails with ENOMEM where
+    // memory ran out, else EIO, before anything is touched.
     bool finish();
+    // Gives the writer up with reason (a caller whose composing failed), so
+    // that failure() tells it; the target stays as it was.
+    void abandon(int reason);
     // Why the file could not be opened or finished (an errno value); 0 when
     // nothing failed.
     int error() const { return m_error; }
@@ -84,8 +132,10 @@ public:
     WriteFailure failure() const { return WriteFailure{m_path, m_opened, m_error}; }
 
 private:
-    std::string_view text() const { return {m_text, m_size}; }
+    std::string_view text() const { return m_text.view(); }
     void fail(int reason);
+    int heldReason() const;  // 0, or why the text held is not whole
+    bool stillNamed() const; // whether the caller's name still leads to m_fd
     // Each gives 0 or the reason of the first step that failed.
     int writeOpened();     // the target opened: replaced or written in place
     int writeNew();        // a name not there yet: a new file renamed into place
@@ -93,12 +143,12 @@ private:
     int writeInPlace();    // through m_fd, which it closes
     int replace(int fd, const std::string& temp, const std::string& target);
 
-    std::string m_path;          // as the caller named it
-    int m_fd = -1;               // the target opened (or made in place); -1 while there is none
-    std::FILE* m_file = nullptr; // writes into m_text (malloc'd, freed here)
-    char* m_text = nullptr;
-    std::size_t m_size = 0;
-    bool m_opened = false; // the target, the temporary file or the file made was opened
+    std::string m_path; // as the caller named it
+    int m_fd = -1;      // the target opened (or made in place); -1 while there is none
+    HeldText m_text;
+    std::ostream m_out{&m_text};
+    std::FILE* m_file = nullptr; // writes into m_text
+    bool m_opened = false;       // the target, the temporary file or the file made was opened
     int m_error = 0;
 };
 
@@ -106,6 +156,17 @@ private:
 // written; otherwise false with errno saying why (and *failure set when
 // given), path keeping what it held.
 bool replaceFile(const std::string& path, const std::string& text, WriteFailure* failure = nullptr);
+
+// The most bytes that one held text may grow to; a text that would grow
+// past it fails as one whose memory ran out. No bound but memory unless
+// set: tests set one to cut a text short where they choose.
+void setHeldTextLimit(std::size_t bytes);
+
+// Whether the way to path, its links followed one by one, passes a name
+// under /dev or /proc (a/b -> /dev/stdout, out -> /proc/self/fd/1): such a
+// name may lead through a descriptor's. Judges a link chain where the system
+// cannot tell a way through a descriptor's name apart.
+bool passesSystemNames(const std::string& path);
 
 // Lets a write past the file-size limit fail with EFBIG ("File too large"),
 // which the writers report, instead of ending the process with SIGXFSZ. The

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -24,6 +25,7 @@
 
 #include "support/case_skips.h"
 #include "support/file_size_limit.h"
+#include "support/held_text_limit.h"
 #include "support/scratch_dir.h"
 
 namespace fs = std::filesystem;
@@ -581,4 +583,163 @@ TEST(ReplacingFileTest, ATextThatFindsNoRoomKeepsTheOldText)
         EXPECT_EQ(entries(folder), c.linked ? 2 : 1) << c.what;
     }
     skips.report();
+}
+
+// A text whose stream went bad part-way (memory ran out, as the held-text
+// limit makes it; a caller that set it bad or gave it up) replaces nothing:
+// finish() fails with the reason and the old file stays byte for byte, and
+// a name not there yet is not made.
+TEST(ReplacingFileTest, ATextCutShortReplacesNothing)
+{
+    testsupport::ScratchDir dir("replacing_cut_short");
+    const std::string old = "old text\n";
+    const std::string line(100, 'x');
+    struct Case {
+        const char* what;
+        std::size_t limit; // of the held text, through finish(); 0 for none
+        std::function<void(ReplacingFile&)> compose;
+        int reason;
+    };
+    const Case cases[] = {
+        {"C stream, memory ran out", 250,
+         [&](ReplacingFile& f) {
+             for (int i = 0; i < 4; ++i)
+                 std::fputs(line.c_str(), f.stream());
+         },
+         ENOMEM},
+        {"C++ stream, memory ran out", 250,
+         [&](ReplacingFile& f) {
+             for (int i = 0; i < 4; ++i)
+                 f.out() << line << 1.5 << '\n';
+         },
+         ENOMEM},
+        {"C++ stream set bad", 0,
+         [&](ReplacingFile& f) {
+             f.out() << line;
+             f.out().setstate(std::ios::badbit);
+         },
+         EIO},
+        {"given up", 0,
+         [&](ReplacingFile& f) {
+             f.out() << line;
+             f.abandon(ENOMEM);
+         },
+         ENOMEM},
+    };
+    for (const Case& c : cases) {
+        for (bool exists : {true, false}) {
+            const std::string path = (dir.path() / "file.txt").string();
+            fs::remove(path);
+            if (exists)
+                dir.write("file.txt", old);
+            std::optional<testsupport::HeldTextLimit> limit;
+            if (c.limit > 0)
+                limit.emplace(c.limit);
+            ReplacingFile file(path);
+            c.compose(file);
+            errno = 0;
+            EXPECT_FALSE(file.finish()) << c.what;
+            EXPECT_EQ(errno, c.reason) << c.what;
+            limit.reset();
+            EXPECT_EQ(file.failure().errorNumber, c.reason) << c.what;
+            EXPECT_TRUE(file.failure().opened) << c.what;
+            EXPECT_EQ(dir.exists("file.txt"), exists) << c.what;
+            if (exists) {
+                EXPECT_EQ(dir.read("file.txt"), old) << c.what;
+            }
+            EXPECT_EQ(entries(dir.path()), exists ? 1 : 0) << c.what;
+        }
+    }
+    // Within the limit the same text is written whole.
+    {
+        testsupport::HeldTextLimit limit(250);
+        ReplacingFile file((dir.path() / "file.txt").string());
+        file.out() << line << line;
+        EXPECT_TRUE(file.finish()) << std::strerror(errno);
+    }
+    EXPECT_EQ(dir.read("file.txt"), line + line);
+}
+
+// The file opened at the start counts at finish() only while the caller's
+// name still leads to it: one that another program saved over (renamed a
+// new file onto the name), moved away or removed meanwhile is left alone,
+// and the name gets the text.
+TEST(ReplacingFileTest, ATargetReplacedMovedOrRemovedMeanwhileGetsTheTextUnderItsName)
+{
+    testsupport::ScratchDir dir("replacing_gone");
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> meanwhile;
+        const char* left; // what the file that was opened holds after, if it is still about
+    };
+    const Case cases[] = {
+        {"saved over by a rename",
+         [&](const fs::path& target) {
+             std::ofstream(dir.path() / "saved.tmp") << "saved\n";
+             fs::rename(dir.path() / "saved.tmp", target);
+         },
+         nullptr},
+        {"moved", [&](const fs::path& target) { fs::rename(target, dir.path() / "moved.txt"); },
+         "old\n"},
+        {"removed", [&](const fs::path& target) { fs::remove(target); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir.path() / "moved.txt");
+        const fs::path target = dir.write("target.txt", "old\n");
+        ReplacingFile file(target.string());
+        ASSERT_NE(file.stream(), nullptr) << c.what;
+        file.out() << "new\n";
+        c.meanwhile(target);
+        EXPECT_TRUE(file.finish()) << c.what << ": " << std::strerror(errno);
+        EXPECT_EQ(dir.read("target.txt"), "new\n") << c.what;
+        if (c.left) {
+            EXPECT_EQ(dir.read("moved.txt"), c.left) << c.what;
+        }
+        EXPECT_EQ(entries(dir.path()), c.left ? 2 : 1) << c.what;
+    }
+}
+
+// Where the system cannot tell a way through a descriptor's name apart, the
+// chain of links is followed one by one: a way that passes a name under
+// /dev or /proc is one.
+TEST(ReplacingFileTest, LinkChainsThroughSystemNamesAreTold)
+{
+    testsupport::ScratchDir dir("replacing_chains");
+    const fs::path d = dir.path();
+    fs::create_directory(d / "sub");
+    dir.write("plain.txt", "");
+    fs::create_symlink("/dev/stdout", d / "b");
+    fs::create_symlink("b", d / "a");
+    fs::create_symlink("/proc/self/fd/1", d / "out");
+    fs::create_symlink("../a", d / "sub" / "up");
+    fs::create_symlink("plain.txt", d / "to plain");
+    fs::create_symlink(d / "sub" / ".." / "to plain", d / "sub" / "absolute");
+    fs::create_symlink("loop", d / "loop");
+    struct Case {
+        fs::path path;
+        bool system;
+    };
+    const Case cases[] = {
+        {d / "a", true},
+        {d / "out", true},
+        {d / "sub" / "up", true},
+        {d / "sub" / ".." / "a", true},
+        {"/dev/null", true},
+        {"/proc/self/fd/1", true},
+        {d / "plain.txt", false},
+        {d / "to plain", false},
+        {d / "sub" / "absolute", false},
+        {d / "missing.txt", false},
+        {d / "loop", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(passesSystemNames(c.path.string()), c.system) << c.path;
+    // A relative way starts at the working folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(d / "sub");
+    const bool up = passesSystemNames("up");
+    const bool plain = passesSystemNames("../plain.txt");
+    fs::current_path(before);
+    EXPECT_TRUE(up);
+    EXPECT_FALSE(plain);
 }

@@ -1,5 +1,6 @@
 #include "app/core/results/analysis_commands.h"
 
+#include "app/core/computation_failure.h"
 #include "app/core/result_commands.h"
 #include "app/core/results/batch_run.h"
 #include "app/core/results/output_file.h"
@@ -72,11 +73,15 @@ void draw_results(ResultHost& host)
 {
     if (!host.currentAnalyzer())
         return;
-    host.resetPlot();
     norva::data::SerieInfo* result = shown_result(host);
-    if (!result)
+    if (!result) {
+        host.resetPlot();
         return;
+    }
+    // Built before the chart is cleared: a view that cannot be built (memory
+    // ran out) leaves the chart as it was.
     const ResultView view = build_result_view(*result, view_request(host.settingsRecord()));
+    host.resetPlot();
     for (const ViewLine& line : view.lines)
         host.addInfo(line.text, line.colour);
     for (const ViewCurve& curve : view.curves)
@@ -141,9 +146,13 @@ public:
 
     void updateGraph() override
     {
-        // The analysis in progress is never drawn; its own end draws it.
-        if (!host_.computing())
-            draw_results(host_);
+        // The analysis in progress is never drawn; its own end draws it. A
+        // drawing that fails (memory ran out) is said, the analysis kept.
+        if (host_.computing())
+            return;
+        const std::string failure = run_computation([this] { draw_results(host_); });
+        if (!failure.empty())
+            host_.showError(failure);
     }
 
     void batch() override

@@ -43,7 +43,8 @@ std::string analysis_status(const norva::data::SerieInfo& result,
 
 // Clears chart and text pane and draws the current analysis with the
 // record's number of variants, validation and prediction lengths. Without
-// an analysis the window is left as it is.
+// an analysis the window is left as it is. A view that cannot be built
+// (std::bad_alloc) is thrown before the chart is cleared.
 void draw_results(ResultHost& host);
 
 // Writes the predictions file ("Save all") of every prediction curve that

@@ -317,9 +317,11 @@ void run_batch(ResultHost& host, const std::string& folder, const std::vector<st
                 if (analyzer.serieResults.empty()) {
                     outcome.noSeries.push_back(name);
                 } else if (settings.stopRequested) {
+                    // A stop that ended the evaluation ends the search too,
+                    // before its first try: that stop came in the evaluation.
                     const norva::data::SerieInfo& r = analyzer.serieResults.front();
-                    outcome.stoppedIn
-                        = StoppedFile{r.evaluated, r.serieAnalyzer.size(), r.searchStopped};
+                    outcome.stoppedIn = StoppedFile{r.evaluated, r.serieAnalyzer.size(),
+                                                    r.searchStopped && !r.evaluationStopped};
                 }
                 outcome.inHand.report = write_report(path + ".out", analyzer, outcome);
                 std::ostringstream figures;

@@ -1,8 +1,8 @@
 #include "app/core/results/output_file.h"
 
+#include <cerrno>
 #include <cstring>
-#include <locale>
-#include <sstream>
+#include <new>
 
 namespace palvex {
 namespace app {
@@ -10,13 +10,17 @@ namespace app {
 std::optional<WriteFailure> write_output_file(const std::string& path,
                                               const std::function<void(std::ostream&)>& compose)
 {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    compose(text);
-    WriteFailure failure;
-    if (replaceFile(path, text.str(), &failure))
+    ReplacingFile file(path);
+    try {
+        compose(file.out());
+    } catch (const std::bad_alloc&) {
+        // Memory ran out while composing: the text is not whole.
+        file.abandon(ENOMEM);
+        return file.failure();
+    }
+    if (file.finish())
         return std::nullopt;
-    return failure;
+    return file.failure();
 }
 
 std::string write_failure_text(const WriteFailure& failure)

@@ -1,9 +1,13 @@
 #pragma once
 
 // A text file that the program writes for the user (a predictions file, a
-// batch report): the text is composed whole, numbers in the classic locale,
-// and then replaces the file before through the one writer of whole files
-// (numerics/text/replacing_file.h), so a write that fails keeps that file.
+// batch report): the text is composed straight into the one writer of whole
+// files (numerics/text/replacing_file.h), numbers in the classic locale, and
+// replaces the file before only once whole, so a write that fails keeps that
+// file. A text whose stream went bad (memory ran out part-way, a caller set
+// it bad) or whose composing ran out of memory replaces nothing and is
+// returned as a failure (ENOMEM or EIO); other exceptions of compose pass
+// through, the file left as it was.
 
 #include "numerics/text/replacing_file.h"
 

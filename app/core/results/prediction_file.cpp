@@ -3,6 +3,7 @@
 #include "app/core/number_text.h"
 #include "forecasting/analysis/analyse_info.h"
 
+#include <new>
 #include <ostream>
 
 namespace palvex {
@@ -25,6 +26,8 @@ void write_group(std::ostream& os, const char* label, norva::data::AnalyseInfo& 
     try {
         const std::string description = info.predictor->getDescription();
         os << description;
+    } catch (const std::bad_alloc&) {
+        throw; // a file cut short by memory is not written
     } catch (...) {
         // The line then ends right after the testing error's ", ".
     }

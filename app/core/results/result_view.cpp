@@ -7,6 +7,7 @@
 #include "forecasting/series/select.h"
 
 #include <algorithm>
+#include <new>
 
 namespace palvex {
 namespace app {
@@ -30,6 +31,8 @@ std::string info_line(norva::data::AnalyseInfo& info, int index, bool testing)
     try {
         const std::string description = info.predictor->getDescription();
         line += ", " + description;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
         // A model that cannot describe itself gets a line without it.
     }
@@ -84,6 +87,8 @@ ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& 
                     info.predictor, static_cast<unsigned>(n), static_cast<unsigned>(n + p), 1);
                 view.curves.push_back({joined(validation, future), colour, 1, static_cast<int>(i),
                                        "No." + std::to_string(i), static_cast<int>(known)});
+            } catch (const std::bad_alloc&) {
+                throw; // the machine's failure, not the variant's: said by the caller
             } catch (...) {
                 // The variant's forecast failed: it shows what it got so far.
             }

@@ -69,13 +69,13 @@ std::string info_line(norva::data::AnalyseInfo& info, int index, bool testing);
 // Builds the view of one series result: the first n variants, and after
 // them the variant that forecast the future values when the best one could
 // not (result.futureVariant), when it is not among them. Each shown
-// predictor is given the
-// series without its last v values, then the whole series, so afterwards
-// it holds the whole series (or what it held when its forecast failed). A
-// variant whose validation forecast throws gets neither line nor curve, one
-// whose future forecast throws a line and no curve. When v is not below the
-// series length (nothing to train on) or negative, the view is the series
-// alone.
+// predictor is given the series without its last v values, then the whole
+// series, so afterwards it holds the whole series (or what it held when its
+// forecast failed). A variant whose validation forecast throws gets neither
+// line nor curve, one whose future forecast throws a line and no curve;
+// memory that runs out (std::bad_alloc) is no variant's failure and is
+// thrown. When v is not below the series length (nothing to train on) or
+// negative, the view is the series alone.
 ResultView build_result_view(norva::data::SerieInfo& result, const ViewRequest& request);
 
 } // namespace app

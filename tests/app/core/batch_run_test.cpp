@@ -4,6 +4,7 @@
 #include "app/core/results/batch_run.h"
 #include "forecasting/analysis/memory_need.h"
 #include "support/address_space_limit.h"
+#include "support/held_text_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -59,8 +61,27 @@ protected:
         };
     }
 
+    // Six variants a file (two independent linguistic components, k from 1
+    // to 3) that cannot forecast the 1000 future values asked for; Stop is
+    // clicked at the n-th yield while `name` is analysed.
+    void unforecastableAt(const std::string& name, int n)
+    {
+        norva::data::Settings& s = host.settings;
+        s.linear = false;
+        s.linguisticIndependent = true;
+        s.useDifference = s.useSecondDifference = false;
+        s.valueLagFrom = 0;
+        s.valueLagTo = 2;
+        s.differenceLagFrom = s.differenceLagTo = 0;
+        s.secondDifferenceLagFrom = s.secondDifferenceLagTo = 0;
+        s.totalFrom = s.totalTo = 2;
+        s.predictionLength = 1000;
+        stopAt(name, n);
+    }
+
     FakeHost host;
     Scratch dir{"batch"};
+    std::optional<testsupport::HeldTextLimit> textLimit; // texts cut short while it is set
 };
 
 TEST_F(BatchTest, FilesAreAnalysedInOrderWithAReportAndAFiguresLineEach)
@@ -371,6 +392,28 @@ TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
          [this] { stopAt("c.txt", 1); },
          "The batch was stopped at c.txt, file 3 of 3, after 1 of 3 variants: its report, "
          "best-forecast file and figures line cover those."},
+        // Six variants over two independent linguistic components, none of
+        // which forecasts 1000 values after 48: the best-forecast file holds
+        // none, whether the stop came in the evaluation (also at its last
+        // variant) or in the search for a variant that can.
+        {"stopped at the second variant of a file whose variants cannot forecast",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] { unforecastableAt("b.txt", 2); },
+         "The batch was stopped at b.txt, file 2 of 3, after 2 of 6 variants: its report, "
+         "best-forecast file and figures line cover those.\n"
+             + notAnalysed + "c.txt."},
+        {"stopped at the last variant of a file whose variants cannot forecast",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] { unforecastableAt("b.txt", 6); },
+         "The batch was stopped at b.txt, file 2 of 3, after 6 of 6 variants: its report, "
+         "best-forecast file and figures line cover those.\n"
+             + notAnalysed + "c.txt."},
+        {"stopped in the search for a variant that can forecast",
+         {"a.txt", "b.txt", "c.txt"},
+         [this] { unforecastableAt("b.txt", 7); },
+         "The batch was stopped at b.txt, file 2 of 3, in the search for a variant that can "
+         "forecast the future values: its best-forecast file holds none.\n"
+             + notAnalysed + "c.txt."},
         {"stopped after the first file",
          {"a.txt", "b.txt", "c.txt"},
          [this] { stopAt("a.txt", 4); },
@@ -388,6 +431,12 @@ TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
          "The batch ended at a.txt, file 2 of 2: <failure>\n" + notAnalysed
              + "a.txt.\nNot analysed, holding no series (an empty report and best-forecast file, "
                "no figures line): empty.txt."},
+        {"texts cut short by memory",
+         {"a.txt", "b.txt"},
+         [this] { textLimit.emplace(60); },
+         "Not written: a.txt_best.txt (" + std::string(std::strerror(ENOMEM)) + "), a.txt.out ("
+             + std::strerror(ENOMEM) + "), b.txt_best.txt (" + std::strerror(ENOMEM)
+             + "), b.txt.out (" + std::strerror(ENOMEM) + ")."},
         {"outputs not written",
          {"a.txt", "a.txt.out", "stats.txt"},
          [this] {
@@ -420,6 +469,7 @@ TEST_F(BatchTest, BatchThatLeavesWorkUndoneEndsWithOneMessage)
         else
             EXPECT_EQ(host.messages, std::vector<std::string>{message}) << c.what;
         EXPECT_FALSE(host.running) << c.what;
+        textLimit.reset();
         for (const char* name : {"a.txt.out", "b.txt.out", "c.txt.out", "stats.txt"})
             std::filesystem::remove(dir.path() / name);
     }

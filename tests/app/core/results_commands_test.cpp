@@ -15,7 +15,9 @@
 
 namespace {
 
+using resultstest::fake;
 using resultstest::FakeHost;
+using resultstest::FakePredictor;
 using resultstest::Scratch;
 using resultstest::serie_text;
 
@@ -237,6 +239,30 @@ TEST(RecomputeCommand, NoRedrawDuringAComputation)
     host.running = true;
     palvex::app::make_analysis_commands(host)->updateGraph();
     EXPECT_EQ(host.resets, 0);
+}
+
+// A redraw that runs out of memory says so in the window's own words and
+// leaves the chart as it was drawn.
+TEST(RecomputeCommand, RedrawThatRunsOutOfMemoryIsSaidAndLeavesTheChart)
+{
+    FakeHost host;
+    host.showResult(
+        "demand", make_vector({1, 2, 3, 4, 5, 6}),
+        {norva::data::AnalyseInfo(fake(), "ok", 0.5),
+         norva::data::AnalyseInfo(fake(FakePredictor::Fail::memory, 6), "short", 0.75)});
+    host.settings.validationLength = 2;
+    host.settings.predictorCount = 1;
+    auto commands = palvex::app::make_analysis_commands(host);
+    commands->updateGraph();
+    ASSERT_EQ(host.curves.size(), 2u);
+    EXPECT_TRUE(host.messages.empty());
+
+    host.settings.predictorCount = 2;
+    commands->updateGraph();
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{"The computation ran out of memory and was ended."});
+    EXPECT_EQ(host.resets, 1);
+    EXPECT_EQ(host.curves.size(), 2u);
 }
 
 TEST(RecomputeCommand, ValidationLongerThanTheSeriesDrawsTheSeriesAlone)

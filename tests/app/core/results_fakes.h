@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 // shows which values the model was trained on.
 class FakePredictor : public norva::data::Predictor {
 public:
-    enum class Fail { none, training, future, description };
+    enum class Fail { none, training, future, description, memory };
 
     explicit FakePredictor(Fail fail = Fail::none, unsigned futureSize = 0)
         : fail_(fail), futureSize_(futureSize)
@@ -47,6 +48,8 @@ public:
     {
         if (fail_ == Fail::future && size() == futureSize_)
             throw std::domain_error("cannot forecast");
+        if (fail_ == Fail::memory && size() == futureSize_)
+            throw std::bad_alloc();
         return 1000.0 * size() + h;
     }
     std::string description() override

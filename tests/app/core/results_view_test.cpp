@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <cmath>
 #include <limits>
 
@@ -164,6 +166,14 @@ TEST_F(ResultViewTest, FailingVariantsLoseTheirCurveOrAlsoTheirLine)
     EXPECT_EQ(view.curves[1].variant, 3);
     EXPECT_EQ(view.curves[1].colour, index_to_rgb(3, 4));
     EXPECT_EQ(view.curves[2].variant, -1);
+}
+
+// Memory that runs out while a shown variant forecasts is no failure of that
+// variant: the view is not built with fewer curves, the failure is thrown.
+TEST_F(ResultViewTest, RunningOutOfMemoryIsNoVariantsFailure)
+{
+    auto r = result({variant("ok", 0.5), variant("short of memory", 0.75, Fail::memory)});
+    EXPECT_THROW(build_result_view(r, request(2)), std::bad_alloc);
 }
 
 // When the best variant could not forecast the future values, the variant

@@ -279,7 +279,8 @@ bool process_ended(const std::string& pid)
 // stands; the program and what it started are ended, and it is waited for.
 // A program that ends by itself within the short time its output is read
 // on was read to its end: one that fails then fails the training, whatever
-// it wrote first. The data file holds the values that the row gives.
+// it wrote first; one whose output ends then but which runs on is ended
+// once that time is up. The data file holds the values that the row gives.
 TEST(ExternalPredictorTest, ProgramThatOutlivesTheReadingIsEndedAndItsForecastsStand)
 {
     struct Case {
@@ -300,6 +301,7 @@ TEST(ExternalPredictorTest, ProgramThatOutlivesTheReadingIsEndedAndItsForecastsS
         {"writes_on_past_term.sh", {1, 2, 3}, 1000, 1.5, 1.5, nullptr, false},
         {"writes_while_its_child_writes.sh", {1, 2, 3}, 1000, 1.5, 1.5, nullptr, true},
         {"counts_then_exits.sh", {1200, 0}, 1000, 1, 1000, nullptr, false},
+        {"closes_its_output_and_runs_on.sh", {1, 2, 3}, 1000, 1, 1000, nullptr, false},
         {"fails_after_a_word.sh", {1, 2, 3}, 0, 0, 0, failed, false},
         {"fails_with_a_message.sh", {1, 2, 3}, 0, 0, 0, failed, false},
         {"counts_then_exits.sh", {1000, 1}, 0, 0, 0, failed, false},
