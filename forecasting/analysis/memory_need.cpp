@@ -13,33 +13,34 @@
 namespace norva {
 namespace data {
 
-// bench/variant_memory on the sample series and on random walks, seasonal
-// series and noise of 60 to 1000 values, fitted so that every peak it
-// measured lies below its estimate.
+// bench/variant_memory's table on the sample series, random walks and
+// seasonal series of 144 to 1000 values and its sweep of 200 random lists,
+// fitted so that every peak it measured lies 5 % below its estimate. The
+// report is held once, by the writer that composes it.
 const MemoryFigures measured_figures{
-    5.9e6, // fixed
-    1300,  // componentBuilt
-    800,   // variantBuilt
-    36,    // variantPerValue
-    72,    // averagedPerValue
-    8900,  // ruleVariable0
-    365,   // ruleVariableRow
-    31100, // ruleVariableMax
-    5800,  // linguisticVariable0
-    820,   // linguisticVariableRow
-    43100, // linguisticVariableMax
-    5800,  // independentVariable0
-    820,   // independentVariableRow
-    43100, // independentVariableMax
-    10.8,  // descriptionPerRuleVariable
-    1024,  // cachedBases
-    24,    // drawnValue
-    24,    // forecastValue
-    3,     // lineCopies
-    220,   // reportLine
-    380,   // averagedReportLine
-    200,   // secondOrderDescription
-    6.1,   // reportCopies
+    1.95e6, // fixed
+    1300,   // componentBuilt
+    800,    // variantBuilt
+    34,     // variantPerValue
+    78,     // averagedPerValue
+    4400,   // ruleVariable0
+    650,    // ruleVariableRow
+    32300,  // ruleVariableMax
+    3930,   // linguisticVariable0
+    750,    // linguisticVariableRow
+    34500,  // linguisticVariableMax
+    7100,   // independentVariable0
+    790,    // independentVariableRow
+    66200,  // independentVariableMax
+    2.7,    // descriptionPerRuleVariable
+    1024,   // cachedBases
+    32.5,   // drawnValue
+    7.3,    // forecastValue
+    3,      // lineCopies
+    209,    // reportLine
+    361,    // averagedReportLine
+    190,    // secondOrderDescription
+    1,      // reportCopies
 };
 
 namespace {
