@@ -21,21 +21,21 @@ const MemoryFigures measured_figures{
     1.95e6, // fixed
     1300,   // componentBuilt
     800,    // variantBuilt
-    34,     // variantPerValue
-    78,     // averagedPerValue
+    34.5,   // variantPerValue
+    77,     // averagedPerValue
     4400,   // ruleVariable0
     650,    // ruleVariableRow
-    32300,  // ruleVariableMax
-    3930,   // linguisticVariable0
-    750,    // linguisticVariableRow
-    34500,  // linguisticVariableMax
-    7100,   // independentVariable0
-    790,    // independentVariableRow
+    33900,  // ruleVariableMax
+    4460,   // linguisticVariable0
+    800,    // linguisticVariableRow
+    37200,  // linguisticVariableMax
+    7220,   // independentVariable0
+    770,    // independentVariableRow
     66200,  // independentVariableMax
-    2.7,    // descriptionPerRuleVariable
+    10.8,   // descriptionPerRuleVariable
     1024,   // cachedBases
     32.5,   // drawnValue
-    7.3,    // forecastValue
+    7.4,    // forecastValue
     3,      // lineCopies
     209,    // reportLine
     361,    // averagedReportLine
