@@ -416,6 +416,76 @@ struct Row {
     bool ok = false;
 };
 
+// The settings fields a list sets, for saving measured rows and reading
+// them back.
+int QuietSettings::*const int_fields[] = {
+    &QuietSettings::predictorCount,
+    &QuietSettings::validationLength,
+    &QuietSettings::testingLength,
+    &QuietSettings::predictionLength,
+    &QuietSettings::seasonFrom,
+    &QuietSettings::seasonTo,
+    &QuietSettings::secondOrderFrom,
+    &QuietSettings::secondOrderTo,
+    &QuietSettings::periodFrom,
+    &QuietSettings::periodTo,
+    &QuietSettings::ruleInputsFrom,
+    &QuietSettings::ruleInputsTo,
+    &QuietSettings::valueLagFrom,
+    &QuietSettings::valueLagTo,
+    &QuietSettings::differenceLagFrom,
+    &QuietSettings::differenceLagTo,
+    &QuietSettings::secondDifferenceLagFrom,
+    &QuietSettings::secondDifferenceLagTo,
+    &QuietSettings::totalFrom,
+    &QuietSettings::totalTo,
+};
+bool QuietSettings::*const bool_fields[] = {
+    &QuietSettings::invTrend,
+    &QuietSettings::avgTrend,
+    &QuietSettings::linear,
+    &QuietSettings::winters,
+    &QuietSettings::secondOrder,
+    &QuietSettings::linguisticOld,
+    &QuietSettings::linguisticNew,
+    &QuietSettings::linguisticIndependent,
+    &QuietSettings::useValue,
+    &QuietSettings::useDifference,
+    &QuietSettings::useSecondDifference,
+    &QuietSettings::multiplicative,
+    &QuietSettings::additive,
+};
+
+// A measured row as one line: the series length, what was measured, the
+// settings, then the name.
+void save_row(std::ostream& out, const Row& r)
+{
+    const Measured& m = r.m;
+    out << r.ok << ' ' << r.n << ' ' << m.shown.resident << ' ' << m.shown.address << ' '
+        << m.reported.resident << ' ' << m.reported.address << ' ' << m.held << ' ' << m.curves
+        << ' ' << m.wanted;
+    for (auto field : int_fields)
+        out << ' ' << r.settings.*field;
+    for (auto field : bool_fields)
+        out << ' ' << r.settings.*field;
+    out << ' ' << r.name << '\n';
+}
+
+bool load_row(const std::string& line, Row& r)
+{
+    std::istringstream in(line);
+    Measured& m = r.m;
+    in >> r.ok >> r.n >> m.shown.resident >> m.shown.address >> m.reported.resident
+        >> m.reported.address >> m.held >> m.curves >> m.wanted;
+    for (auto field : int_fields)
+        in >> r.settings.*field;
+    for (auto field : bool_fields)
+        in >> r.settings.*field;
+    in >> std::ws;
+    std::getline(in, r.name);
+    return bool(in) || in.eof();
+}
+
 // The list's settings in short: trend kinds, decompositions and seasons,
 // the families with their ranges, the parts' lengths and the shown count.
 std::string list_text(const QuietSettings& s)
@@ -488,6 +558,7 @@ double norva::data::MemoryFigures::*const figure_members[] = {
     &norva::data::MemoryFigures::variantBuilt,
     &norva::data::MemoryFigures::variantPerValue,
     &norva::data::MemoryFigures::averagedPerValue,
+    &norva::data::MemoryFigures::componentTrained,
     &norva::data::MemoryFigures::ruleVariable0,
     &norva::data::MemoryFigures::ruleVariableRow,
     &norva::data::MemoryFigures::ruleVariableMax,
@@ -668,6 +739,49 @@ QuietSettings random_list(std::mt19937_64& g)
     return s;
 }
 
+// Writes the rows to path (nothing for an empty path), after those
+// written before when `append`.
+bool save_rows(const std::string& path, const std::vector<Row>& rows, bool append)
+{
+    if (path.empty())
+        return true;
+    std::ofstream out(path, append ? std::ios::app : std::ios::trunc);
+    out.imbue(std::locale::classic());
+    for (const Row& r : rows)
+        save_row(out, r);
+    out.close();
+    if (!out)
+        std::cerr << "variant_memory: cannot write " << path << '\n';
+    return bool(out);
+}
+
+// The rows saved in path, printed and covered by today's figures without
+// measuring anything: the sweep's rows are those named "sweep".
+int show_loaded(const std::string& path, bool parts)
+{
+    std::ifstream in(path);
+    in.imbue(std::locale::classic());
+    if (!in) {
+        std::cerr << "variant_memory: cannot read " << path << '\n';
+        return 1;
+    }
+    std::vector<Row> table, sweep;
+    for (std::string line; std::getline(in, line);) {
+        Row r;
+        if (!load_row(line, r)) {
+            std::cerr << "variant_memory: " << path << " holds a line that is no row\n";
+            return 1;
+        }
+        print_row(r);
+        if (parts && r.ok)
+            print_parts(r);
+        (r.name.compare(0, 6, "sweep ") == 0 ? sweep : table).push_back(r);
+    }
+    print_coverage(table, "table");
+    print_coverage(sweep, "sweep");
+    return 0;
+}
+
 // Lists that take more than this, estimated, are left out of the sweep,
 // so that it runs within minutes.
 constexpr double kSweepLimit = 1.2e9;
@@ -683,6 +797,7 @@ int main(int argc, char** argv)
     int sweep = 0;
     int jobs = 1;
     unsigned long long seed = 1;
+    std::string save, load;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
@@ -697,15 +812,22 @@ int main(int argc, char** argv)
             seed = std::strtoull(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc)
             jobs = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc)
+            save = argv[++i];
+        else if (std::strcmp(argv[i], "--load") == 0 && i + 1 < argc)
+            load = argv[++i];
         else
             files.push_back(argv[i]);
     }
-    if (files.empty() && sweep <= 0) {
+    if (files.empty() && sweep <= 0 && load.empty()) {
         std::cerr << "usage: variant_memory [--quick] [--only TEXT] [--sweep COUNT [--seed S]] "
-                     "[--jobs J] FILE...\n";
+                     "[--jobs J] [--parts] [--save ROWS] FILE...\n"
+                     "       variant_memory --load ROWS [--parts]\n";
         return 2;
     }
     print_heading();
+    if (!load.empty())
+        return show_loaded(load, parts);
     std::vector<Row> table;
     std::vector<std::string> tableFiles;
     for (const std::string& file : files) {
@@ -730,6 +852,8 @@ int main(int argc, char** argv)
     }
     measure_rows(table, tableFiles, jobs, parts);
     print_coverage(table, "table");
+    if (!save_rows(save, table, false))
+        return 1;
     if (sweep <= 0)
         return 0;
 
@@ -766,5 +890,5 @@ int main(int argc, char** argv)
     measure_rows(rows, sweepFiles, jobs, parts);
     print_coverage(table, "table");
     print_coverage(rows, "sweep");
-    return 0;
+    return save_rows(save, rows, true) ? 0 : 1;
 }

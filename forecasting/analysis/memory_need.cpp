@@ -18,29 +18,30 @@ namespace data {
 // fitted so that every peak it measured lies 5 % below its estimate. The
 // report is held once, by the writer that composes it.
 const MemoryFigures measured_figures{
-    1.95e6, // fixed
+    1.45e6, // fixed
     1300,   // componentBuilt
-    800,    // variantBuilt
-    34.5,   // variantPerValue
-    77,     // averagedPerValue
-    4400,   // ruleVariable0
-    650,    // ruleVariableRow
-    33900,  // ruleVariableMax
-    4460,   // linguisticVariable0
-    800,    // linguisticVariableRow
-    37200,  // linguisticVariableMax
-    7220,   // independentVariable0
-    770,    // independentVariableRow
-    66200,  // independentVariableMax
+    2830,   // variantBuilt
+    32.7,   // variantPerValue
+    74.8,   // averagedPerValue
+    1630,   // componentTrained
+    5550,   // ruleVariable0
+    624,    // ruleVariableRow
+    36300,  // ruleVariableMax
+    1750,   // linguisticVariable0
+    863,    // linguisticVariableRow
+    34900,  // linguisticVariableMax
+    7290,   // independentVariable0
+    737,    // independentVariableRow
+    51800,  // independentVariableMax
     10.8,   // descriptionPerRuleVariable
     1024,   // cachedBases
-    32.5,   // drawnValue
-    7.4,    // forecastValue
-    3,      // lineCopies
+    30.8,   // drawnValue
+    14,     // forecastValue
+    3.2,    // lineCopies
     209,    // reportLine
     361,    // averagedReportLine
     190,    // secondOrderDescription
-    1,      // reportCopies
+    2.04,   // reportCopies
 };
 
 namespace {
@@ -62,9 +63,15 @@ struct TrainingSet {
 };
 
 // Input arrays of the linguistic builders with the same number of
-// variables and lag span (the largest first time a variable needs),
-// counted.
-using ArrayGroups = std::map<std::pair<unsigned, long long>, double>;
+// variables and lag span (the largest first time a variable needs):
+// how many, and how many of them differ. A kind of variable switched off
+// leaves its lag range to give the same array again, whose components
+// learn from equal matrices and so share their bases.
+struct Arrays {
+    double all = 0;
+    double distinct = 0;
+};
+using ArrayGroups = std::map<std::pair<unsigned, long long>, Arrays>;
 
 // The arrays as DataAnalyzer's builders go through them: the array at
 // value lag i, difference lag j and second-difference lag k holds the
@@ -92,8 +99,14 @@ ArrayGroups array_groups(const Settings& s, double components)
                     span = std::max(span, std::max(0LL, j - 1) + 1);
                 if (c > 0)
                     span = std::max(span, std::max(0LL, k - 1) + 2);
-                if (double(span) + 1 < components)
-                    groups[{unsigned(d), span}] += 1;
+                if (double(span) + 1 < components) {
+                    Arrays& arrays = groups[{unsigned(d), span}];
+                    arrays.all += 1;
+                    const bool again = (!s.useValue && i > s.valueLagFrom)
+                        || (!s.useDifference && j > s.differenceLagFrom)
+                        || (!s.useSecondDifference && k > s.secondDifferenceLagFrom);
+                    arrays.distinct += again ? 0 : 1;
+                }
             }
     return groups;
 }
@@ -184,11 +197,14 @@ private:
 };
 
 // A kind of component as the shown variants may take it: what one of them
-// learns on the sets of the shown variants, and how many there are.
+// learns on the sets of the shown variants, how many there are and how
+// many of them learn bases of their own (the others share them).
 struct ShownCandidate {
     Learned learned;
     double count;
+    double distinct;
     bool independent;
+    double line; // its description in a shown variant's line
 };
 
 std::uint64_t to_bytes(double x)
@@ -248,7 +264,8 @@ double series_term(const Shape& x, const MemoryFigures& f)
 {
     return x.n
         * ((x.inverse + x.secondOrder) * f.variantPerValue
-           + (x.averaged + x.secondOrder) * f.averagedPerValue);
+           + (x.averaged + x.secondOrder) * f.averagedPerValue)
+        + double(x.count.components) * f.componentTrained;
 }
 
 // What the fuzzy components learn and keep, and the description texts the
@@ -275,6 +292,9 @@ FuzzyTerms fuzzy_terms(const Shape& x, const MemoryFigures& f)
     std::vector<TrainingSet> shownSets{{components_of(n), x.p}};
     if (x.t > 0)
         shownSets.push_back({components_of(n - double(x.v)), x.v});
+    // A shown line describes the component as the series without its
+    // validation part trained it.
+    const std::vector<TrainingSet> cutSet{{components_of(n - double(x.v)), x.v}};
     const Learning estimate(f);
     // Each trend kind trains a component on a series of components of its
     // own (the averaged kind's even and odd trends on the same one), and an
@@ -287,6 +307,11 @@ FuzzyTerms fuzzy_terms(const Shape& x, const MemoryFigures& f)
     Learned evaluated;
     Learned shownBases;
     std::vector<ShownCandidate> shown;
+    // Independent components whose rows run out before the last future
+    // value, which cannot forecast them all: the whole series' bases and
+    // descriptions of one of them, and how many there are.
+    Learned failing;
+    double failingCount = 0;
 
     if (x.count.ruleComponents > 0) {
         // Inputs beyond the components of the longest set learn nothing.
@@ -294,62 +319,87 @@ FuzzyTerms fuzzy_terms(const Shape& x, const MemoryFigures& f)
         const long long to = std::min<long long>(s.ruleInputsTo, (long long)components_of(n));
         for (long long r = from; r <= to; ++r) {
             terms.bases += x.trendKinds * estimate.rule(double(r), sets).bytes;
-            shown.push_back({estimate.rule(double(r), shownSets), x.trendKinds, false});
+            shown.push_back(
+                {estimate.rule(double(r), shownSets), x.trendKinds, x.trendKinds, false, 0});
         }
     }
     const bool linguistic = x.count.linguisticComponents > 0 || x.count.independentComponents > 0;
     const ArrayGroups arrayGroups = linguistic ? array_groups(s, components_of(n)) : ArrayGroups();
     for (const auto& [shape, arrays] : arrayGroups) {
         const auto [d, span] = shape;
+        const double all = 2 * arrays.all * x.trendKinds;
+        const double distinct = 2 * arrays.distinct * x.trendKinds;
         if (s.linguisticNew) {
             const Learned l = estimate.linguistic(d, span, sets);
-            terms.bases += 2 * arrays * x.trendKinds * l.bytes;
+            terms.bases += distinct * l.bytes;
             // A variant's description is that of its last training.
             const Learned last = estimate.linguistic(d, span, {sets.back()});
-            terms.reported += 2 * arrays * descriptions * last.description;
-            shown.push_back(
-                {estimate.linguistic(d, span, shownSets), 2 * arrays * x.trendKinds, false});
+            terms.reported += 2 * arrays.all * descriptions * last.description;
+            shown.push_back({estimate.linguistic(d, span, shownSets), all, distinct, false,
+                             estimate.linguistic(d, span, cutSet).description});
         }
         if (s.linguisticIndependent) {
             const Learned l = estimate.independent(d, span, sets);
-            evaluated.bytes += 2 * arrays * x.trendKinds * l.bytes;
-            evaluated.bases += 2 * arrays * x.trendKinds * l.bases;
-            terms.bases += 2 * arrays * x.trendKinds * l.description;
+            evaluated.bytes += distinct * l.bytes;
+            evaluated.bases += distinct * l.bases;
+            // Each component keeps the descriptions of its own models.
+            terms.bases += all * l.description;
             const Learned last = estimate.independent(d, span, {sets.back()});
-            terms.reported += 2 * arrays * descriptions * last.description;
-            shown.push_back(
-                {estimate.independent(d, span, shownSets), 2 * arrays * x.trendKinds, true});
+            terms.reported += 2 * arrays.all * descriptions * last.description;
+            shown.push_back({estimate.independent(d, span, shownSets), all, distinct, true,
+                             estimate.independent(d, span, cutSet).description});
+            if (x.p > 0 && components_of(n) - double(span) - 1 < double(horizons_of(x.p))) {
+                const Learned whole = estimate.independent(d, span, {shownSets.front()});
+                failing.bytes += distinct * whole.bytes;
+                failing.bases += distinct * whole.bases;
+                failing.description += all * whole.description;
+                failingCount += all;
+            }
         }
     }
 
     // The best variant and the shown ones train their components on the
     // shown sets as well, each trend kind on its own series of components:
-    // taken from the costliest components on.
+    // taken from the costliest components on. Components that share their
+    // bases are taken last.
     std::sort(shown.begin(), shown.end(), [](const ShownCandidate& a, const ShownCandidate& b) {
         return a.learned.bytes + a.learned.description > b.learned.bytes + b.learned.description;
     });
-    // An independent component whose rows run out before the last future
-    // value cannot forecast them all, and when the best variant cannot,
-    // the ones after it in ranking order are tried on the whole series,
-    // up to every variant.
     double left = x.shownCount;
-    if (s.linguisticIndependent && x.p > 0)
-        for (const auto& group : arrayGroups)
-            if (components_of(n) - double(group.first.second) - 1 < double(horizons_of(x.p)))
-                left = double(x.count.components) * x.trendKinds;
     for (const ShownCandidate& c : shown) {
         if (left <= 0)
             break;
         const double k = std::min(left, c.count);
+        const double own = std::min(k, c.distinct);
         left -= k;
         if (c.independent) {
-            shownBases.bytes += k * c.learned.bytes;
-            shownBases.bases += k * c.learned.bases;
+            shownBases.bytes += own * c.learned.bytes;
+            shownBases.bases += own * c.learned.bases;
             terms.shown += k * c.learned.description;
         } else {
-            terms.shown += k * c.learned.bytes;
+            terms.shown += own * c.learned.bytes;
         }
-        terms.shownText += k * c.learned.description;
+    }
+    // Each shown line holds its component's description, an averaged
+    // variant's twice: at worst every line is on the costliest components.
+    std::sort(shown.begin(), shown.end(),
+              [](const ShownCandidate& a, const ShownCandidate& b) { return a.line > b.line; });
+    double lines = x.shownCount;
+    for (const ShownCandidate& c : shown) {
+        if (lines <= 0)
+            break;
+        const double k = std::min(lines, c.count * x.perComponent);
+        lines -= k;
+        terms.shownText += k * (s.avgTrend ? 2 : 1) * c.line;
+    }
+    // When the best variant cannot forecast the future values, the ones
+    // after it in ranking order are tried on the whole series until one
+    // can: at worst every one that cannot comes first, each component
+    // keeping its models' descriptions, its bases going to the cache.
+    if (failingCount > 0) {
+        shownBases.bytes += failing.bytes;
+        shownBases.bases += failing.bases;
+        terms.shown += failing.description;
     }
     const auto kept = [](const Learned& l, double room) {
         return l.bases > room ? l.bytes * room / l.bases : l.bytes;

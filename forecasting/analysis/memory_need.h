@@ -49,6 +49,7 @@ struct MemoryFigures {
     double variantBuilt;        // a variant before training
     double variantPerValue;     // an inverse variant, per series value
     double averagedPerValue;    // an averaged variant, per series value
+    double componentTrained;    // a trained component's own state beside its bases
     double ruleVariable0;       // a rule-based base, per variable ...
     double ruleVariableRow;     // ... and per row learned from ...
     double ruleVariableMax;     // ... at most
