@@ -558,7 +558,6 @@ double norva::data::MemoryFigures::*const figure_members[] = {
     &norva::data::MemoryFigures::variantBuilt,
     &norva::data::MemoryFigures::variantPerValue,
     &norva::data::MemoryFigures::averagedPerValue,
-    &norva::data::MemoryFigures::componentTrained,
     &norva::data::MemoryFigures::ruleVariable0,
     &norva::data::MemoryFigures::ruleVariableRow,
     &norva::data::MemoryFigures::ruleVariableMax,

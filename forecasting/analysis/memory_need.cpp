@@ -13,35 +13,36 @@
 namespace norva {
 namespace data {
 
-// bench/variant_memory's table on the sample series, random walks and
-// seasonal series of 144 to 1000 values and its sweep of 200 random lists,
-// fitted so that every peak it measured lies 5 % below its estimate. The
-// report is held once, by the writer that composes it.
+// bench/variant_memory's table on AirPassengers, a random walk and a
+// seasonal series of 1000 values and its sweeps of 200 random lists (seeds
+// 1 and 2), fitted by linear programming so that the estimate covers every
+// peak measured there by 6 %: the building figures as measured, the
+// lengths of texts as written, the report's block at twice its text (it
+// doubles as it grows, in the address space).
 const MemoryFigures measured_figures{
-    1.45e6, // fixed
+    1.4e6, // fixed
     1300,   // componentBuilt
-    2830,   // variantBuilt
+    3370,   // variantBuilt
     32.7,   // variantPerValue
-    74.8,   // averagedPerValue
-    1630,   // componentTrained
-    5550,   // ruleVariable0
-    624,    // ruleVariableRow
-    36300,  // ruleVariableMax
-    1750,   // linguisticVariable0
-    863,    // linguisticVariableRow
-    34900,  // linguisticVariableMax
-    7290,   // independentVariable0
-    737,    // independentVariableRow
-    51800,  // independentVariableMax
+    75.1,   // averagedPerValue
+    6130,   // ruleVariable0
+    616,    // ruleVariableRow
+    39700,  // ruleVariableMax
+    286,    // linguisticVariable0
+    1020,   // linguisticVariableRow
+    35400,  // linguisticVariableMax
+    9820,   // independentVariable0
+    528,    // independentVariableRow
+    56600,  // independentVariableMax
     10.8,   // descriptionPerRuleVariable
     1024,   // cachedBases
-    30.8,   // drawnValue
-    14,     // forecastValue
-    3.2,    // lineCopies
+    29.7,   // drawnValue
+    61,     // forecastValue
+    3.34,   // lineCopies
     209,    // reportLine
     361,    // averagedReportLine
     190,    // secondOrderDescription
-    2.04,   // reportCopies
+    2,      // reportCopies
 };
 
 namespace {
@@ -264,8 +265,7 @@ double series_term(const Shape& x, const MemoryFigures& f)
 {
     return x.n
         * ((x.inverse + x.secondOrder) * f.variantPerValue
-           + (x.averaged + x.secondOrder) * f.averagedPerValue)
-        + double(x.count.components) * f.componentTrained;
+           + (x.averaged + x.secondOrder) * f.averagedPerValue);
 }
 
 // What the fuzzy components learn and keep, and the description texts the
@@ -308,10 +308,9 @@ FuzzyTerms fuzzy_terms(const Shape& x, const MemoryFigures& f)
     Learned shownBases;
     std::vector<ShownCandidate> shown;
     // Independent components whose rows run out before the last future
-    // value, which cannot forecast them all: the whole series' bases and
-    // descriptions of one of them, and how many there are.
+    // value, which cannot forecast them all: what they learn on the whole
+    // series.
     Learned failing;
-    double failingCount = 0;
 
     if (x.count.ruleComponents > 0) {
         // Inputs beyond the components of the longest set learn nothing.
@@ -353,15 +352,13 @@ FuzzyTerms fuzzy_terms(const Shape& x, const MemoryFigures& f)
                 failing.bytes += distinct * whole.bytes;
                 failing.bases += distinct * whole.bases;
                 failing.description += all * whole.description;
-                failingCount += all;
             }
         }
     }
 
     // The best variant and the shown ones train their components on the
     // shown sets as well, each trend kind on its own series of components:
-    // taken from the costliest components on. Components that share their
-    // bases are taken last.
+    // taken from the costliest components on.
     std::sort(shown.begin(), shown.end(), [](const ShownCandidate& a, const ShownCandidate& b) {
         return a.learned.bytes + a.learned.description > b.learned.bytes + b.learned.description;
     });
@@ -396,7 +393,7 @@ FuzzyTerms fuzzy_terms(const Shape& x, const MemoryFigures& f)
     // after it in ranking order are tried on the whole series until one
     // can: at worst every one that cannot comes first, each component
     // keeping its models' descriptions, its bases going to the cache.
-    if (failingCount > 0) {
+    if (failing.bases > 0) {
         shownBases.bytes += failing.bytes;
         shownBases.bases += failing.bases;
         terms.shown += failing.description;

@@ -22,16 +22,22 @@
 //   part before the testing values when there are some. An independent
 //   linguistic component learns one base per component it forecasts on
 //   each of those sets (the validation or testing values over 6, and two
-//   more) and keeps each one's description;
+//   more) and keeps each one's description. Components over equal input
+//   arrays (a kind of variable switched off leaves its lag range to give
+//   the same array again) learn from equal matrices and share their bases;
 // - shown: the bases that the best variant, the variants the window shows
 //   and a stand-in for the best one learn on the series without its
-//   validation part and on the whole series;
+//   validation part and on the whole series. When independent components
+//   cannot forecast every future value, the search for a stand-in may try
+//   every one of them on the whole series before one that can, each
+//   keeping the descriptions of what it learned;
 // - cache: the independent components' bases, which only the learning
 //   cache of 1024 bases keeps, the latest first;
 // - drawing (a Recompute): the window's curves of the shown variants over
-//   the series and the prediction values, and their lines;
+//   the series and the prediction values, and their lines, each with its
+//   component's description;
 // - report (a batch): the batch report's text, each variant's line with
-//   its description, as composing it holds it.
+//   its description, in a block that doubles as it grows.
 
 #include <cstdint>
 
@@ -49,7 +55,6 @@ struct MemoryFigures {
     double variantBuilt;        // a variant before training
     double variantPerValue;     // an inverse variant, per series value
     double averagedPerValue;    // an averaged variant, per series value
-    double componentTrained;    // a trained component's own state beside its bases
     double ruleVariable0;       // a rule-based base, per variable ...
     double ruleVariableRow;     // ... and per row learned from ...
     double ruleVariableMax;     // ... at most
@@ -67,7 +72,8 @@ struct MemoryFigures {
     double reportLine;         // an inverse variant's line, its component's description left out
     double averagedReportLine; // the same of an averaged variant
     double secondOrderDescription; // a second-order component's description
-    double reportCopies;           // report text held at once, in copies of it
+    double reportCopies;           // report text held at once, in copies (its block
+                                   // doubles as it grows)
 };
 
 // Measured with bench/variant_memory (README, Benchmarks).
