@@ -20,7 +20,7 @@ namespace data {
 // lengths of texts as written, the report's block at twice its text (it
 // doubles as it grows, in the address space).
 const MemoryFigures measured_figures{
-    1.4e6, // fixed
+    1.40e6, // fixed
     1300,   // componentBuilt
     3370,   // variantBuilt
     32.7,   // variantPerValue
