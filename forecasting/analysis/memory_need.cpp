@@ -15,30 +15,30 @@ namespace data {
 
 // bench/variant_memory's table on AirPassengers, a random walk and a
 // seasonal series of 1000 values and its sweeps of 200 random lists (seeds
-// 1 and 2), fitted by linear programming so that the estimate covers every
-// peak measured there by 6 %: the building figures as measured, the
+// 1 to 3), fitted by linear programming so that the estimate covers every
+// peak measured there by 6.5 %: the building figures as measured, the
 // lengths of texts as written, the report's block at twice its text (it
 // doubles as it grows, in the address space).
 const MemoryFigures measured_figures{
     1.40e6, // fixed
     1300,   // componentBuilt
-    3370,   // variantBuilt
-    32.7,   // variantPerValue
-    75.1,   // averagedPerValue
-    6130,   // ruleVariable0
-    616,    // ruleVariableRow
-    39700,  // ruleVariableMax
-    286,    // linguisticVariable0
-    1020,   // linguisticVariableRow
+    3240,   // variantBuilt
+    32.9,   // variantPerValue
+    76.1,   // averagedPerValue
+    9180,   // ruleVariable0
+    543,    // ruleVariableRow
+    38600,  // ruleVariableMax
+    57.6,   // linguisticVariable0
+    1050,   // linguisticVariableRow
     35400,  // linguisticVariableMax
-    9820,   // independentVariable0
-    528,    // independentVariableRow
-    56600,  // independentVariableMax
+    9810,   // independentVariable0
+    535,    // independentVariableRow
+    56800,  // independentVariableMax
     10.8,   // descriptionPerRuleVariable
     1024,   // cachedBases
-    29.7,   // drawnValue
-    61,     // forecastValue
-    3.34,   // lineCopies
+    29.9,   // drawnValue
+    39,     // forecastValue
+    3.45,   // lineCopies
     209,    // reportLine
     361,    // averagedReportLine
     190,    // secondOrderDescription
