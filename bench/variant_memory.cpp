@@ -11,7 +11,8 @@
 // peak the estimate, which must cover it.
 //
 //   variant_memory [--quick] [--only TEXT] [--sweep COUNT [--seed S]]
-//                  [--jobs J] [--parts] FILE...
+//                  [--jobs J] [--parts] [--save ROWS] FILE...
+//   variant_memory --load ROWS [--parts]
 //
 // Prints one line per list and file: the list, the series length, the
 // prediction values, the variants, the components of each fuzzy kind; the
@@ -28,8 +29,10 @@
 // walks, seasonal series and noise of 60 to 1000 values, drawn with seed S
 // (1 unless given); --jobs runs J processes at once; --parts prints after
 // each list the part of its estimates that each figure takes, for fitting
-// them. The best-forecast and report files are written next to FILE, and
-// the sweep's series with theirs into a folder of /tmp of their own.
+// them; --save writes every measured row to ROWS, and --load prints the
+// rows saved there with today's figures, measuring nothing. The
+// best-forecast and report files are written next to FILE, and the
+// sweep's series with theirs into a folder of /tmp of their own.
 
 #include <sys/wait.h>
 #include <unistd.h>
