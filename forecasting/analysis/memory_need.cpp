@@ -125,8 +125,8 @@ class Learning {
 public:
     explicit Learning(const MemoryFigures& f) : f_(f) { }
 
-    // A rule base over rows and variables.
-    // A rule base over rows and variables, of each kind of component.
+    // A rule base over rows and variables, of each kind of component: its
+    // size per variable grows with the rows it learns from, up to a bound.
     enum class Kind { rule, linguistic, independent };
     double base(Kind kind, double rows, double variables) const
     {
