@@ -334,6 +334,9 @@ bool receive(int fd, pid_t child, void* what, std::size_t size)
 Measured measure_here(QuietSettings& s, const std::string& file)
 {
     Measured m;
+    // A forked process starts with its parent's peak of the resident set;
+    // it is set back to what this one holds, so that the peak is its own.
+    std::ofstream("/proc/self/clear_refs") << "5";
     const std::uint64_t size = status_bytes("VmSize:");
     const std::uint64_t rss = status_bytes("VmRSS:");
     const std::uint64_t heap = norva::data::heap_in_use();
