@@ -20,25 +20,25 @@ namespace data {
 // lengths of texts as written, the report's block at twice its text (it
 // doubles as it grows, in the address space).
 const MemoryFigures measured_figures{
-    1.40e6, // fixed
+    1.46e6, // fixed
     1300,   // componentBuilt
-    3240,   // variantBuilt
+    3060,   // variantBuilt
     32.9,   // variantPerValue
-    76.1,   // averagedPerValue
-    9180,   // ruleVariable0
-    543,    // ruleVariableRow
-    38600,  // ruleVariableMax
-    57.6,   // linguisticVariable0
-    1050,   // linguisticVariableRow
+    76.8,   // averagedPerValue
+    8960,   // ruleVariable0
+    548,    // ruleVariableRow
+    37300,  // ruleVariableMax
+    28.5,   // linguisticVariable0
+    1040,   // linguisticVariableRow
     35400,  // linguisticVariableMax
-    9810,   // independentVariable0
-    535,    // independentVariableRow
-    56800,  // independentVariableMax
+    9710,   // independentVariable0
+    540,    // independentVariableRow
+    56700,  // independentVariableMax
     10.8,   // descriptionPerRuleVariable
     1024,   // cachedBases
-    29.9,   // drawnValue
-    39,     // forecastValue
-    3.45,   // lineCopies
+    29.7,   // drawnValue
+    32.6,   // forecastValue
+    3.5,    // lineCopies
     209,    // reportLine
     361,    // averagedReportLine
     190,    // secondOrderDescription
