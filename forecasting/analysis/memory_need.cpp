@@ -13,12 +13,12 @@
 namespace norva {
 namespace data {
 
-// bench/variant_memory's table on AirPassengers, a random walk and a
-// seasonal series of 1000 values and its sweeps of 200 random lists (seeds
-// 1 to 3), fitted by linear programming so that the estimate covers every
-// peak measured there by 6.5 %: the building figures as measured, the
-// lengths of texts as written, the report's block at twice its text (it
-// doubles as it grows, in the address space).
+// bench/variant_memory's table on AirPassengers and on random walks and
+// seasonal series of 500 and 1000 values and its sweeps of 200 random
+// lists (seeds 1 to 3), fitted by linear programming so that the estimate
+// covers every peak measured there by 6.5 %: the building figures as
+// measured, the lengths of texts as written, the report's block at twice
+// its text (it doubles as it grows, in the address space).
 const MemoryFigures measured_figures{
     1.46e6, // fixed
     1300,   // componentBuilt
