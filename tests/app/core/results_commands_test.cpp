@@ -1,6 +1,7 @@
 #include "results_fakes.h"
 
 #include "app/core/results/analysis_commands.h"
+#include "app/core/results/batch_run.h"
 #include "app/core/results/index_to_rgb.h"
 #include "forecasting/analysis/memory_need.h"
 #include "forecasting/analysis/variant_count.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -120,6 +123,88 @@ TEST(RecomputeCommand, TheShownChoicesAreRecomputedWhereOneAnalysisFits)
         return 0;
     });
     EXPECT_EQ(outcome, 0) << "1x: refused, 2x: out of memory, 3x: not drawn, at Recompute x";
+}
+
+// Every non-fuzzy family, as bench/analyze --classic: Linear, Winters and
+// the second-order components (k 1 to 4, periods 2 to 10) under both
+// trends and decompositions.
+void classic(resultstest::TestSettings& s)
+{
+    s.invTrend = s.avgTrend = s.linear = s.winters = s.secondOrder = true;
+    s.additive = s.multiplicative = true;
+}
+
+// Lists whose peak the estimate once fell short of, each in a process whose
+// address space holds their estimate and no more (and a megabyte for the
+// test's own reading of the series): averaged variants over second-order
+// components, a Recompute and a batch, and many shown variants, whose
+// curves the window draws. Each runs to its end, every curve drawn.
+TEST(RecomputeCommand, ListsRunToTheirEndWhereTheirEstimateFits)
+{
+    if (!testsupport::address_space_limits_work)
+        GTEST_SKIP() << "every list (classic k 1-20, the batch of classic k 1-10 with second "
+                        "order k 1-9 and periods 2-12, 1000 and 110 shown): a sanitizer's "
+                        "address space takes no limit";
+    Scratch dir("estimate-fits");
+    const std::string file = dir.write("s.txt", serie_text("seasonal", 1000, 100));
+    struct Case {
+        const char* what;
+        std::function<void(resultstest::TestSettings&)> set;
+        bool batch;
+        std::size_t curves; // the shown variants' and the series'
+    };
+    const Case cases[] = {
+        {"classic, k 1-20",
+         [](resultstest::TestSettings& s) {
+             classic(s);
+             s.seasonTo = 20;
+         },
+         false, 11},
+        {"batch of classic, k 1-10, second order k 1-9, periods 2-12",
+         [](resultstest::TestSettings& s) {
+             classic(s);
+             s.seasonTo = 10;
+             s.secondOrderTo = 9;
+             s.periodTo = 12;
+         },
+         true, 0},
+        {"classic, 1000 shown",
+         [](resultstest::TestSettings& s) {
+             classic(s);
+             s.predictorCount = 1000;
+         },
+         false, 1001},
+        {"Linear and second order of period 2, k 1-3: 104 variants, 110 shown",
+         [](resultstest::TestSettings& s) {
+             s.invTrend = s.linear = s.secondOrder = true;
+             s.secondOrderTo = 3;
+             s.periodTo = 2;
+             s.predictorCount = 110;
+         },
+         false, 105},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        c.set(host.settings);
+        host.file = file;
+        const std::uint64_t need = norva::data::memory_need(host.settings, 1000, c.batch).bytes;
+        const int outcome = testsupport::in_address_space_limit(need + 1000000, [&] {
+            try {
+                if (c.batch) {
+                    palvex::app::run_batch(host, dir.path().string(), {"s.txt"});
+                    return host.messages.empty() && dir.exists("s.txt.out") ? 0 : 1;
+                }
+                palvex::app::make_analysis_commands(host)->recompute();
+            } catch (const norva::data::TooManyVariants&) {
+                return 2;
+            } catch (const std::bad_alloc&) {
+                return 3;
+            }
+            return host.curves.size() == c.curves ? 0 : 4;
+        });
+        EXPECT_EQ(outcome, 0) << c.what << " (need " << need
+                              << "): 1 batch message, 2 refused, 3 out of memory, 4 curves missing";
+    }
 }
 
 TEST(RecomputeCommand, NothingWithoutAnOpenedFile)

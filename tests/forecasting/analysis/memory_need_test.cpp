@@ -89,10 +89,67 @@ RecordingSettings many_fuzzy_components()
     return s;
 }
 
+// Every non-fuzzy family, as bench/analyze --classic, with seasons of k 1
+// to seasonTo.
+RecordingSettings classic(int seasonTo)
+{
+    RecordingSettings s;
+    s.linguisticNew = s.linguisticIndependent = false;
+    s.invTrend = s.avgTrend = s.linear = s.winters = s.secondOrder = true;
+    s.seasonTo = seasonTo;
+    return s;
+}
+
+// Independent components over the same arrays again and again: the
+// difference kind is switched off, so its lags 1 to 4 repeat each array,
+// whose components share their bases (a Recompute on 375 values of noise
+// peaks at 14 MB).
+RecordingSettings repeated_arrays()
+{
+    RecordingSettings s;
+    s.invTrend = s.additive = s.linguisticNew = s.useDifference = false;
+    s.avgTrend = true;
+    s.seasonTo = 6;
+    s.valueLagTo = 1;
+    s.differenceLagFrom = 1;
+    s.secondDifferenceLagFrom = 2;
+    s.secondDifferenceLagTo = 3;
+    s.totalTo = 7;
+    s.validationLength = s.testingLength = 81;
+    s.predictionLength = 448;
+    s.predictorCount = 4;
+    return s;
+}
+
+// Averaged variants over Linear, rule-based and independent components,
+// the latter unable to forecast 565 values of a series of 266: where an
+// independent variant wins, the search for a stand-in tries every one
+// before Linear's (a Recompute peaked at 75 MB after 23 tries).
+RecordingSettings search_before_linear()
+{
+    RecordingSettings s;
+    s.invTrend = s.linguisticNew = false;
+    s.avgTrend = s.linear = s.linguisticOld = true;
+    s.seasonFrom = s.seasonTo = 3;
+    s.ruleInputsFrom = 6;
+    s.valueLagFrom = 1;
+    s.differenceLagTo = s.secondDifferenceLagTo = 2;
+    s.totalTo = 6;
+    s.predictionLength = 565;
+    return s;
+}
+
 TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
 {
     const RecordingSettings defaults;
     const RecordingSettings many = many_fuzzy_components();
+    // Averaged variants over second-order components, which grow 350 MB
+    // (k 1 to 20) and, in a batch with second order of k 1 to 9 over the
+    // periods 2 to 12, 496 MB.
+    const RecordingSettings classic20 = classic(20);
+    RecordingSettings classic10 = classic(10);
+    classic10.secondOrderTo = 9;
+    classic10.periodTo = 12;
     // A Recompute (without the batch report) or a batch file.
     struct Run {
         const RecordingSettings& settings;
@@ -100,7 +157,10 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
         bool report;
     };
     const Run defaults144{defaults, 144, false}, defaults1000{defaults, 1000, false},
-        batch144{defaults, 144, true}, many1000{many, 1000, false};
+        batch144{defaults, 144, true}, many1000{many, 1000, false}, batch1000{defaults, 1000, true},
+        classic20on1000{classic20, 1000, false}, classic10batch{classic10, 1000, true};
+    const RecordingSettings repeated = repeated_arrays(), search = search_before_linear();
+    const Run repeated375{repeated, 375, false}, search266{search, 266, false};
 
     const Files ulimit250000 = address_limit(250000 * kB);
     const Files ulimit290000 = address_limit(290000 * kB);
@@ -121,6 +181,15 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
     const Files afterFirstFile = address_limit(350000 * kB, 330000 * kB);
     const Files group600 = control_group(600 * MiB, 20 * MiB, "anon 20971520\nfile 0\n");
     const Files prlimit650 = address_limit(650000000);
+    // Just above what the estimate once said these lists need (333 and 457
+    // MB), where they ran out of memory.
+    const Files room334 = address_limit(334 * MB + 7768 * kB);
+    const Files room458 = address_limit(458 * MB + 7768 * kB);
+    // 300 MiB, of which the process holds 1.7 MB: where the build before
+    // wrote the defaults' batch report on 1000 values.
+    const Files group300 = control_group(300 * MiB, 1700000, "anon 1700000\nfile 0\n");
+    const Files room40 = address_limit(40 * MB + 7768 * kB);
+    const Files room72 = address_limit(72 * MB + 7768 * kB);
 
     struct Case {
         const char* what;
@@ -143,6 +212,19 @@ TEST(MemoryCheck, AdmitsWhereTheAnalysisRunsAndRefusesWhereItIsKilled)
         {"the same, the free heap not counted", batch144, afterFirstFile, {}, false},
         {"many fuzzy components, 600 MiB group", many1000, group600, {}, false},
         {"many fuzzy components, prlimit --as=650000000", many1000, prlimit650, {}, false},
+        {"classic k 1-20, 1000 values, room 334 MB", classic20on1000, room334, {}, false},
+        {"batch of classic k 1-10, second order k 1-9, p 2-12, room 458 MB",
+         classic10batch,
+         room458,
+         {},
+         false},
+        {"batch of the defaults, 1000 values, 300 MiB group", batch1000, group300, {}, true},
+        {"independent over repeated arrays, 375 values, room 40 MB", repeated375, room40, {}, true},
+        {"a search for a stand-in before Linear, 266 values, room 72 MB",
+         search266,
+         room72,
+         {},
+         false},
     };
     for (const Case& c : cases) {
         const Run& r = c.run;
