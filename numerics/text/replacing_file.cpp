@@ -77,6 +77,12 @@ bool nameOf(int fd, std::string& name)
         && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
+// Whether an absolute name lies under /dev or /proc.
+bool underSystemFolder(const std::string& name)
+{
+    return name.rfind("/dev/", 0) == 0 || name.rfind("/proc/", 0) == 0;
+}
+
 // Whether the caller's name leads to the file through a descriptor's name
 // (/dev/stdout, /proc/self/fd/1, a link to one) or lies under /dev or /proc:
 // such a file is one that a descriptor holds, and a new file would not
@@ -94,7 +100,7 @@ bool isDescriptorsName(const std::string& path)
     ::close(fd);
     std::error_code ec;
     const std::string name = fs::absolute(path, ec).lexically_normal().string();
-    return !ec && (name.rfind("/dev/", 0) == 0 || name.rfind("/proc/", 0) == 0);
+    return !ec && underSystemFolder(name);
 }
 
 // A C stream's writes, appended to the held text (fopencookie's writer).
@@ -244,9 +250,6 @@ void setHeldTextLimit(std::size_t bytes) { heldTextLimit = bytes; }
 
 bool passesSystemNames(const std::string& path)
 {
-    const auto isSystemName = [](const std::string& name) {
-        return name.rfind("/dev/", 0) == 0 || name.rfind("/proc/", 0) == 0;
-    };
     // The parts still to walk, the next on top; the way so far, "" being /.
     std::vector<std::string> rest;
     const auto push = [&rest](const std::string& way) {
@@ -280,7 +283,7 @@ bool passesSystemNames(const std::string& path)
             continue;
         }
         const std::string next = way + "/" + part;
-        if (isSystemName(next))
+        if (underSystemFolder(next))
             return true;
         struct stat st;
         if (::lstat(next.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
@@ -309,17 +312,22 @@ ReplacingFile::ReplacingFile(const std::string& path) : m_path(path)
 {
     // Opening the name lets the system follow its links as fopen does and
     // give its own answer; a name not there yet is made in finish().
+    // A file that cannot be written takes no text: its stream is bad from
+    // the start, so a caller composes nothing into memory for it.
+    m_out.imbue(std::locale::classic());
     m_fd = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (m_fd < 0 && (path.empty() || errno != ENOENT)) {
         fail(path.empty() ? ENOENT : errno);
+        m_out.setstate(std::ios::badbit);
         return;
     }
     m_opened = m_fd >= 0;
-    m_out.imbue(std::locale::classic());
     m_file = ::fopencookie(&m_text, "w",
                            cookie_io_functions_t{nullptr, appendToHeld, seekInHeld, nullptr});
-    if (!m_file)
+    if (!m_file) {
         fail(errno);
+        m_out.setstate(std::ios::badbit);
+    }
 }
 
 ReplacingFile::~ReplacingFile()

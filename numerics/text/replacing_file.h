@@ -15,10 +15,9 @@
 // whose composing threw) leaves the target as it was and makes no file; nor
 // does a text whose stream went bad (memory ran out part-way, a caller set
 // it bad): finish() then fails and the old file stays whole. The target is
-// opened as fopen
-// opens it (the system follows the links: a loop fails with ELOOP, a file
-// that may not be written with EACCES), and the opened file goes one of two
-// ways:
+// opened as fopen opens it (the system follows the links: a loop fails with
+// ELOOP, a file that may not be written with EACCES), and the opened file
+// goes one of two ways:
 //
 // - Replaced, whole or not at all: the text goes to a new file beside it
 //   (same folder, a hidden random name of fixed length made only in
@@ -61,8 +60,8 @@
 
 // A file that could not be written: the path as the caller named it, whether
 // the file was opened (a write, the sync, the close or the rename failed
-// after that, or the text could not be composed) and the system's reason (an errno value, 0 when
-// none is known).
+// after that, or the text could not be composed) and the system's reason
+// (an errno value, 0 when none is known).
 struct WriteFailure {
     std::string path;
     bool opened = false;

@@ -61,11 +61,12 @@ TEST(ReplacingFileTest, ReplacesLikeAWriteInPlaceWould)
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt"));
     EXPECT_EQ(dir.read("old.txt"), "through\n");
 
-    // A folder is no file to write.
+    // A folder is no file to write, and its stream takes no text.
     fs::create_directory(dir.path() / "sub");
     errno = 0;
     EXPECT_FALSE(replaceFile((dir.path() / "sub").string(), "x"));
     EXPECT_EQ(errno, EISDIR);
+    EXPECT_TRUE(ReplacingFile((dir.path() / "sub").string()).out().bad());
     EXPECT_TRUE(fs::is_directory(dir.path() / "sub"));
 
     // An unfinished file leaves nothing behind.
