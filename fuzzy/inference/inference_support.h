@@ -108,12 +108,9 @@ inline bool foldsUnchecked(const DegreeRow& row, int n, double s)
 {
     if (!row.direct() || !isDegree(s))
         return false;
-    const int left = row.left() < 0 ? 0 : row.left();
-    const int right = row.right() > n - 1 ? n - 1 : row.right();
-    const double* data = row.data() - row.left();
     bool all = true;
-    for (int l = left; l <= right; ++l)
-        all &= isDegree(data[l]);
+    forEachPoint(
+        row, n, [&all](int, double d) { all &= isDegree(d); }, [](int) {});
     return all;
 }
 
