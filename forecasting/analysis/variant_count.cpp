@@ -161,8 +161,12 @@ TooManyVariants::TooManyVariants(const std::string& what, std::uint64_t count, s
 {
 }
 
-void check_variant_count(const Settings& settings, unsigned seriesLength, bool withReport,
-                         std::uint64_t room)
+namespace {
+
+// check_variant_count with the room that roomFor gives for the need, read
+// only once the lag steps are known to be within their limit.
+template <class RoomFor>
+void check_list(const Settings& settings, unsigned seriesLength, bool withReport, RoomFor roomFor)
 {
     const VariantCount count = count_variants(settings);
     if (count.lagSteps > max_lag_steps)
@@ -172,6 +176,7 @@ void check_variant_count(const Settings& settings, unsigned seriesLength, bool w
                                   + " that the analysis takes; narrow the lag ranges.",
                               count.lagSteps, max_lag_steps);
     const MemoryNeed need = memory_need(settings, seriesLength, withReport);
+    const std::uint64_t room = roomFor(need.bytes);
     if (need.bytes <= room)
         return;
     // The need rounded up and the room down, so that the one named is
@@ -192,6 +197,14 @@ void check_variant_count(const Settings& settings, unsigned seriesLength, bool w
                           need.bytes, room);
 }
 
+} // namespace
+
+void check_variant_count(const Settings& settings, unsigned seriesLength, bool withReport,
+                         std::uint64_t room)
+{
+    check_list(settings, seriesLength, withReport, [room](std::uint64_t) { return room; });
+}
+
 std::uint64_t analysis_room(std::uint64_t replacedAnalysis)
 {
     return memory_room(read_system_text, {heap_free(), replacedAnalysis});
@@ -203,13 +216,13 @@ void check_analysis_room(const Settings& settings, unsigned seriesLength, bool w
     // The free heap counts as room already, and a heap handed back would be
     // faulted in again by the analysis; only a list that does not fit the
     // room as it stands gets it handed back first and the room read again.
-    std::uint64_t room = analysis_room(replacedAnalysis);
-    if (count_variants(settings).lagSteps <= max_lag_steps
-        && memory_need(settings, seriesLength, withReport).bytes > room) {
+    check_list(settings, seriesLength, withReport, [replacedAnalysis](std::uint64_t need) {
+        const std::uint64_t room = analysis_room(replacedAnalysis);
+        if (need <= room)
+            return room;
         release_free_heap();
-        room = analysis_room(replacedAnalysis);
-    }
-    check_variant_count(settings, seriesLength, withReport, room);
+        return analysis_room(replacedAnalysis);
+    });
 }
 
 void check_analysis_memory(const Settings& settings, const std::string& path, bool withReport,
