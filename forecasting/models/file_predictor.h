@@ -17,15 +17,15 @@
 // still writes or holds its output open after the half second, one whose
 // output ended but which runs on past it, and one whose forecasts pass the
 // 1 MiB bound (which throws) are ended, their exit status not judged; the
-// numbers read stand. Ending it: the
-// processes it started (its children, theirs, ...) are found through /proc
-// while its output is still open, the pipe is closed, the program and those
-// are asked to end (SIGTERM) and killed when the program is still there half
-// a second later, and the program is reaped. Only processes still in the
-// program's tree are found: a daemon or a background job that left it before
-// (its parent ended) is not, and may run on. Where /proc is not this
-// process's own (another pid namespace), the program alone is signalled. The
-// program itself is waited for on every path, a failure included.
+// numbers read stand. Ending it: the processes it started (its children,
+// theirs, ...) are found through /proc while its output is still open, the
+// pipe is closed, the program and those are asked to end (SIGTERM) and
+// killed when the program is still there half a second later, and the
+// program is reaped. Only processes still in the program's tree are found:
+// a daemon or a background job that left it before (its parent ended) is
+// not, and may run on. Where /proc is not this process's own (another pid
+// namespace), the program alone is signalled. The program itself is waited
+// for on every path, a failure included.
 //
 // The program is started directly, without a shell, so the data file's path
 // reaches it as one argument whatever characters it holds; it starts with no
